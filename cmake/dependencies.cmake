@@ -1,0 +1,20 @@
+# Every library comes from the packages in packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(gmp REQUIRED IMPORTED_TARGET gmp)
+
+pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 libcurl)
+find_package(tomlplusplus REQUIRED)
+
+find_package(msgpackc-cxx REQUIRED NAMES msgpackc-cxx msgpack-cxx msgpack)
+find_package(nlohmann_json REQUIRED)
+
+pkg_check_modules(serving REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium)
+find_library(SQLITECPP SQLiteCpp REQUIRED)
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)

@@ -1,0 +1,53 @@
+// Pictures. The build packs every SVG under assets/pictures/<atlas>/ into the pages of that atlas; a sprite is named
+// after its file, and names are unique across atlases. Sprites and textures never change and live as long as the
+// process, so plain pointers to them are safe.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector.h"
+
+// An atlas page. Nothing reads its file until a renderer first draws from it.
+struct Texture {
+    std::string file;
+    int width = 0, height = 0;
+
+    // Premultiplied RGBA, top row first. Throws when the file is missing or damaged.
+    std::vector<std::uint8_t> LoadPixels() const;
+};
+
+struct Sprite {
+    std::string name;
+    const Texture* texture = nullptr;
+    // Texture coordinates of the picture's bottom left (min) and top right (max) corners.
+    Rect uv;
+    // As drawn in its SVG, in pixels of the reference screen, however finely it was baked.
+    Vec2 size;
+    // The edges that keep their size when a sliced image is stretched.
+    Insets border;
+    // No pixel is see-through, so it can be drawn without blending.
+    bool opaque = false;
+};
+
+class SpriteAtlas {
+public:
+    // "ui", "slot" or "interior". Throws when the baked atlases are missing.
+    static const SpriteAtlas& Load(std::string_view name);
+
+    // Null, and reported as missing, when the atlas has no such sprite.
+    const Sprite* GetSprite(std::string_view name) const;
+    // Null without a report.
+    const Sprite* TryGetSprite(std::string_view name) const;
+
+    // Sorted by name.
+    std::vector<Sprite> sprites;
+};
+
+// From whichever atlas has it; null, and reported as missing, when none does. An empty name is null without a report.
+const Sprite* FindSprite(std::string_view name);
+
+// Plain white, for areas of one colour.
+const Sprite& WhiteSprite();
