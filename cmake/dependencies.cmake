@@ -6,6 +6,7 @@ pkg_check_modules(gmp REQUIRED IMPORTED_TARGET gmp)
 
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(lz4 REQUIRED IMPORTED_TARGET liblz4)
 
 pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 libcurl)
 find_package(tomlplusplus REQUIRED)

@@ -1,0 +1,110 @@
+#include "engine/render/sprite.h"
+
+#include <lz4.h>
+
+#include <deque>
+#include <map>
+#include <stdexcept>
+
+#include "core/files.h"
+#include "core/log.h"
+#include "core/strings.h"
+
+namespace {
+
+std::runtime_error Damaged(const std::string& file) {
+    return std::runtime_error(Format("The game's pictures are missing or damaged ({0}). Build it again.", file));
+}
+
+// The baker's index has a line for each page, followed by a line for each sprite on it, with tabs between fields:
+//     page    ATLAS FILE WIDTH HEIGHT
+//     sprite  NAME X Y PIXEL_WIDTH PIXEL_HEIGHT WIDTH HEIGHT LEFT TOP RIGHT BOTTOM OPAQUE
+class Catalogue {
+public:
+    static const Catalogue& Get() {
+        static const Catalogue catalogue;
+        return catalogue;
+    }
+
+    std::map<std::string, SpriteAtlas, std::less<>> atlases{{"ui", {}}, {"slot", {}}, {"interior", {}}};
+
+private:
+    Catalogue() {
+        const std::string folder = AssetFolder() + "/pictures/", path = folder + "index.txt";
+        const auto index = ReadFile(path);
+        if (!index) throw Damaged(path);
+
+        SpriteAtlas* atlas = nullptr;
+        for (const auto& line : Split(Trim(*index), "\n")) {
+            const auto fields = Split(line, "\t");
+            const auto at = [&](int field) { return static_cast<float>(TryParseDouble(fields[field]).value_or(0)); };
+            if (fields[0] == "page" && fields.size() == 5) {
+                atlas = &atlases[fields[1]];
+                pages_.push_back(
+                    {folder + fields[1] + "/" + fields[2], static_cast<int>(at(3)), static_cast<int>(at(4))});
+            } else if (fields[0] == "sprite" && fields.size() == 13 && atlas) {
+                const Texture& page = pages_.back();
+                const Vec2 texel{1.f / static_cast<float>(page.width), 1.f / static_cast<float>(page.height)};
+                atlas->sprites.push_back(
+                    {.name = fields[1],
+                     .texture = &page,
+                     .uv = {Vec2{at(2), at(3) + at(5)} * texel, Vec2{at(2) + at(4), at(3)} * texel},
+                     .size = {at(6), at(7)},
+                     .border = {at(8), at(9), at(10), at(11)},
+                     .opaque = at(12) != 0});
+            } else {
+                throw Damaged(path);
+            }
+        }
+        for (auto& [name, each] : atlases) std::ranges::sort(each.sprites, {}, &Sprite::name);
+    }
+
+    std::deque<Texture> pages_;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> Texture::LoadPixels() const {
+    const auto packed = ReadFile(file);
+    const int size = width * height * 4;
+    std::vector<std::uint8_t> pixels(size);
+    if (!packed || LZ4_decompress_safe(packed->data(), reinterpret_cast<char*>(pixels.data()),
+                                       static_cast<int>(packed->size()), size) != size) {
+        throw Damaged(file);
+    }
+    return pixels;
+}
+
+const SpriteAtlas& SpriteAtlas::Load(std::string_view name) {
+    const auto& atlases = Catalogue::Get().atlases;
+    const auto found = atlases.find(name);
+    if (found == atlases.end()) throw Damaged(std::string(name));
+    return found->second;
+}
+
+const Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
+    const Sprite* sprite = TryGetSprite(name);
+    if (!sprite) Log::Missing("sprite", name);
+    return sprite;
+}
+
+const Sprite* SpriteAtlas::TryGetSprite(std::string_view name) const {
+    const auto found = std::ranges::lower_bound(sprites, name, std::less<>(), &Sprite::name);
+    return found != sprites.end() && found->name == name ? &*found : nullptr;
+}
+
+const Sprite* FindSprite(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const auto& [atlasName, atlas] : Catalogue::Get().atlases) {
+        if (const Sprite* sprite = atlas.TryGetSprite(name)) return sprite;
+    }
+    Log::Missing("sprite", name);
+    return nullptr;
+}
+
+// It lies on the page of the common widgets, so that plain areas join their draw calls.
+const Sprite& WhiteSprite() {
+    static const Sprite* const white = FindSprite("white");
+    if (!white) throw Damaged("white");
+    return *white;
+}

@@ -1,0 +1,148 @@
+// SVG to atlas pages. engine/render/sprite.cpp reads what is written here.
+#include <lz4.h>
+#include <stb_image.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "baker/baker.h"
+#include "baker/svg.h"
+#include "core/files.h"
+
+namespace {
+
+// Every OpenGL ES 3 device takes pages of this size.
+constexpr int kPageSize = 2048;
+// Each picture's edge is repeated this far outward, so that filtering never reaches a neighbour.
+constexpr int kPadding = 4;
+
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+struct Picture {
+    std::string name;
+    PictureFacts facts;
+    // Premultiplied, top row first.
+    std::vector<Pixel> pixels;
+};
+
+// A picture's place, padding included; its id is the picture's index.
+using Cell = stbrp_rect;
+
+Picture LoadPicture(const std::string& composed) {
+    Picture picture{Stem(composed), ReadFacts(Read(composed))};
+    int width = 0, height = 0;
+    auto* data = stbi_load(WithEnding(composed, ".png").c_str(), &width, &height, nullptr, 4);
+    if (!data || width != picture.facts.pixelWidth || height != picture.facts.pixelHeight) {
+        Fail("{0} was not drawn at its size", picture.name);
+    }
+    for (const auto* p = data; p != data + width * height * 4; p += 4) {
+        const auto faded = [&](int channel) { return static_cast<std::uint8_t>((p[channel] * p[3] + 127) / 255); };
+        picture.pixels.push_back({faded(0), faded(1), faded(2), p[3]});
+    }
+    stbi_image_free(data);
+    return picture;
+}
+
+// Rounded up so that cells stay aligned in the smaller mipmap levels.
+int CellSize(int pixels) {
+    return (pixels + 3 * kPadding - 1) / kPadding * kPadding;
+}
+
+bool Place(std::vector<Cell>& cells, int width) {
+    std::vector<stbrp_node> nodes(kPageSize);
+    stbrp_context context;
+    stbrp_init_target(&context, width, kPageSize, nodes.data(), kPageSize);
+    return stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) != 0;
+}
+
+// Takes as many of the waiting cells as fit on a page, and places them on the narrowest page that holds them.
+std::vector<Cell> TakePage(std::vector<Cell>& waiting) {
+    Place(waiting, kPageSize);
+    std::vector<Cell> page;
+    std::ranges::copy_if(waiting, std::back_inserter(page), &Cell::was_packed);
+    std::erase_if(waiting, [](const Cell& cell) { return cell.was_packed; });
+    for (int width = 128; !Place(page, width);) width += 128;
+    return page;
+}
+
+void Blit(const Picture& picture, const Cell& cell, std::vector<Pixel>& page, int pageWidth) {
+    const int width = picture.facts.pixelWidth, height = picture.facts.pixelHeight;
+    for (int y = 0; y < cell.h; ++y) {
+        const Pixel* row = &picture.pixels[std::clamp(y - kPadding, 0, height - 1) * width];
+        for (int x = 0; x < cell.w; ++x) {
+            page[(cell.y + y) * pageWidth + cell.x + x] = row[std::clamp(x - kPadding, 0, width - 1)];
+        }
+    }
+}
+
+// LZ4 rather than PNG: a page unpacks in a few milliseconds instead of a hundred.
+std::string Compress(const std::vector<Pixel>& pixels) {
+    const int size = static_cast<int>(pixels.size() * sizeof(Pixel));
+    std::string packed(LZ4_compressBound(size), 0);
+    packed.resize(LZ4_compress_default(reinterpret_cast<const char*>(pixels.data()), packed.data(), size,
+                                       static_cast<int>(packed.size())));
+    return packed;
+}
+
+std::string SpriteLine(const Picture& picture, const Cell& cell) {
+    const PictureFacts& facts = picture.facts;
+    const bool opaque = std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    return Format("sprite\t{0}\t{1}\t{2}\t{3}\t{4}\t{5}\t{6}\t{7}\t{8}\t{9}\t{10}\t{11}\n", picture.name,
+                  cell.x + kPadding, cell.y + kPadding, facts.pixelWidth, facts.pixelHeight, facts.width, facts.height,
+                  facts.slice[0], facts.slice[1], facts.slice[2], facts.slice[3], int{opaque});
+}
+
+}  // namespace
+
+void ComposePicture(const std::string& output, const Paths& inputs) {
+    std::vector<std::string> libraries;
+    std::transform(inputs.begin() + 1, inputs.end(), std::back_inserter(libraries), Read);
+    const std::string svg = WithDefinitions(Read(inputs.at(0)), libraries);
+
+    const PictureFacts facts = ReadFacts(svg);
+    if (CellSize(std::max(facts.pixelWidth, facts.pixelHeight)) > kPageSize) {
+        Fail("too large for a page of {0} pixels; give it a smaller data-scale", kPageSize);
+    }
+    if (svg.find("<feDropShadow") != std::string::npos) Fail("feDropShadow is not drawn; use drop-shadow()");
+    if (ReadFile(output) != svg) Write(output, svg);
+}
+
+void DrawPicture(const std::string& output, const Paths& inputs) {
+    const PictureFacts facts = ReadFacts(Read(inputs.at(0)));
+    // The build already runs one of these on every core.
+    setenv("RAYON_NUM_THREADS", "1", 1);
+    Run({"rsvg-convert", "-w", ToText(facts.pixelWidth), "-h", ToText(facts.pixelHeight), "-o", output, inputs[0]});
+}
+
+void PackGroup(const std::string& output, const Paths& inputs) {
+    std::vector<Picture> pictures;
+    std::vector<Cell> waiting;
+    for (const auto& input : inputs) {
+        const PictureFacts& facts = pictures.emplace_back(LoadPicture(input)).facts;
+        waiting.push_back({static_cast<int>(waiting.size()), CellSize(facts.pixelWidth), CellSize(facts.pixelHeight)});
+    }
+
+    std::string list;
+    for (int number = 0; !waiting.empty(); ++number) {
+        const std::vector<Cell> cells = TakePage(waiting);
+        int width = 0, height = 0;
+        for (const Cell& cell : cells) {
+            width = std::max(width, cell.x + cell.w);
+            height = std::max(height, cell.y + cell.h);
+        }
+
+        const std::string file = WithEnding(output, Format("-{0}.page", number));
+        list += Format("page\t{0}\t{1}\t{2}\t{3}\n", FileName(Folder(output)), FileName(file), width, height);
+        std::vector<Pixel> page(static_cast<size_t>(width) * height);
+        for (const Cell& cell : cells) {
+            Blit(pictures[cell.id], cell, page, width);
+            list += SpriteLine(pictures[cell.id], cell);
+        }
+        Write(file, Compress(page));
+    }
+    Write(output, list);
+}

@@ -1,0 +1,21 @@
+// Just enough SVG to read a picture's size and to hand it the shared definitions that it refers to.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// What the root element says about the picture.
+struct PictureFacts {
+    // In pixels of the reference screen.
+    float width = 0, height = 0;
+    // Left, top, right, bottom.
+    std::array<float, 4> slice{};
+    // As baked.
+    int pixelWidth = 0, pixelHeight = 0;
+};
+
+PictureFacts ReadFacts(const std::string& svg);
+
+// Adds the libraries' style sheets, and those of their definitions that the picture needs and lacks.
+std::string WithDefinitions(const std::string& svg, const std::vector<std::string>& libraries);
