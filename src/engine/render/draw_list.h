@@ -1,6 +1,6 @@
 // One frame's picture as data: what the scene hands to whichever renderer there is. Things are painted in the order
-// in which they are added, in screen pixels from the bottom left corner. Neighbours that share their state are
-// merged into one draw call.
+// in which they are added, in screen pixels from the bottom left corner. Things that share their state are merged
+// into one draw call, even across others, as long as that cannot be seen: a list of rows with labels is two calls.
 #pragma once
 
 #include <array>
@@ -20,6 +20,52 @@ struct Paint {
     Vec2 blur;
 };
 
+// Premultiplied bytes, red lowest. Additive paint has no alpha, so it needs no blend state of its own.
+std::uint32_t PackColor(Color color, Blend blend = Blend::Normal);
+
+// A square sheet of glyphs, one byte of distance to the outline a pixel. It fills up while the game runs.
+struct GlyphPage {
+    static constexpr int kSize = 2048;
+
+    std::vector<std::uint8_t> pixels;
+    // Grows with every glyph, so that a renderer can tell which rows it has yet to copy.
+    struct Rows {
+        int first = 0, count = 0;
+    };
+    std::vector<Rows> changes;
+};
+
+struct DrawVertex {
+    Vec2 position;
+    Vec2 uv;
+    std::uint32_t color = 0;
+    // Glyph: coverage is distance * x + y. Blurred: the whole smear in texture coordinates.
+    Vec2 extra;
+};
+
+// Bottom left, top left, top right, bottom right.
+using DrawQuad = std::array<DrawVertex, 4>;
+
+struct DrawState {
+    enum class Kind : std::uint8_t { Sprite, Opaque, Blurred, Glyph };
+
+    Kind kind = Kind::Sprite;
+    // Null for areas of one colour, which are much cheaper to fill without a texture.
+    const Texture* texture = nullptr;
+    const GlyphPage* glyphs = nullptr;
+    // Blurred: the sprite's own texture coordinates, which the smear must not sample beyond.
+    Rect window;
+    Rect clip;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct DrawBatch {
+    DrawState state;
+    Rect bounds;
+    std::vector<DrawQuad> quads;
+};
+
 class DrawList {
 public:
     // Empties the list for a new frame.
@@ -33,6 +79,25 @@ public:
     // A triangle of the sprite; the corners are given in fractions of `rect`, which the whole sprite would cover.
     void AddTriangle(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
                      const std::array<Vec2, 3>& corners);
+    // A quad that is already in screen pixels. The state's clip is the list's.
+    void AddQuad(DrawState state, const DrawQuad& quad);
 
-    int DrawCallCount() const;
+    // Whether anything within these screen bounds could be seen.
+    bool IsVisible(const Rect& bounds) const { return !bounds.Intersect(clip_).IsEmpty(); }
+
+    int DrawCallCount() const { return static_cast<int>(used_); }
+    std::span<const DrawBatch> Batches() const { return {batches_.data(), used_}; }
+    Vec2 ScreenSize() const { return screenSize_; }
+    Color Background() const { return background_; }
+
+private:
+    void AddBlurred(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& uv);
+    DrawBatch& BatchFor(const DrawState& state, const Rect& bounds);
+
+    Vec2 screenSize_;
+    Color background_;
+    Rect clip_;
+    // Those beyond `used_` only keep their memory for later frames.
+    std::vector<DrawBatch> batches_;
+    std::size_t used_ = 0;
 };

@@ -1,0 +1,114 @@
+#include "engine/render/draw_list.h"
+
+namespace {
+
+// How many batches back a quad looks for one that it can join.
+constexpr std::size_t kLookBack = 8;
+
+Vec2 ToScreen(const Affine& t, Vec2 p) {
+    return {t.x.x * p.x + t.y.x * p.y + t.origin.x, t.x.y * p.x + t.y.y * p.y + t.origin.y};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+DrawQuad MakeQuad(const Affine& toScreen, const Rect& rect, const Rect& uv, std::uint32_t color, Vec2 extra = {}) {
+    return {{{ToScreen(toScreen, rect.min), uv.min, color, extra},
+             {ToScreen(toScreen, {rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color, extra},
+             {ToScreen(toScreen, rect.max), uv.max, color, extra},
+             {ToScreen(toScreen, {rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color, extra}}};
+}
+
+DrawState StateOf(const Sprite& sprite, const Paint& paint, float screenArea) {
+    // A cheaper way to fill is worth a draw call of its own only for a large area.
+    constexpr float kLargeArea = 200 * 200;
+    if (screenArea < kLargeArea) return {.texture = sprite.texture};
+    const bool opaque = sprite.opaque && paint.color.a >= 1 && paint.blend == Blend::Normal;
+    return {.kind = opaque ? DrawState::Kind::Opaque : DrawState::Kind::Sprite,
+            .texture = &sprite == &WhiteSprite() ? nullptr : sprite.texture};
+}
+
+float ScreenArea(const Affine& t, const Rect& rect) {
+    return std::abs((t.x.x * t.y.y - t.x.y * t.y.x) * rect.Width() * rect.Height());
+}
+
+}  // namespace
+
+std::uint32_t PackColor(Color color, Blend blend) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [alpha](float value) { return static_cast<std::uint32_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+    return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | (blend == Blend::Normal ? byte(1) << 24 : 0);
+}
+
+void DrawList::Begin(Vec2 screenSize, Color background) {
+    screenSize_ = screenSize;
+    background_ = background;
+    clip_ = {{}, screenSize};
+    used_ = 0;
+}
+
+void DrawList::SetClip(const Rect& clip) {
+    clip_ = clip.Intersect({{}, screenSize_});
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                         const Rect& part) {
+    if (paint.color.a <= 0) return;
+    const Rect uv{sprite.uv.At(part.min), sprite.uv.At(part.max)};
+    if (paint.blur.Length() >= 1) return AddBlurred(sprite, toScreen, rect, paint, uv);
+    AddQuad(StateOf(sprite, paint, ScreenArea(toScreen, rect)),
+            MakeQuad(toScreen, rect, uv, PackColor(paint.color, paint.blend)));
+}
+
+void DrawList::AddBlurred(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                          const Rect& uv) {
+    if (rect.IsEmpty()) return;
+    const Vec2 smear = toScreen.Inverse().Direction(paint.blur).XY();
+    const Vec2 uvPerUnit{uv.Width() / rect.Width(), uv.Height() / rect.Height()};
+    const Vec2 margin{std::abs(smear.x) / 2, std::abs(smear.y) / 2};
+    const Rect wider{rect.min - margin, rect.max + margin};
+    const Rect widerUv{uv.min - margin * uvPerUnit, uv.max + margin * uvPerUnit};
+    AddQuad({.kind = DrawState::Kind::Blurred,
+             .texture = sprite.texture,
+             .window = Union({uv.min, uv.min}, {uv.max, uv.max})},
+            MakeQuad(toScreen, wider, widerUv, PackColor(paint.color, paint.blend), smear * uvPerUnit));
+}
+
+void DrawList::AddTriangle(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                           const std::array<Vec2, 3>& corners) {
+    if (paint.color.a <= 0) return;
+    const std::uint32_t color = PackColor(paint.color, paint.blend);
+    const auto vertex = [&](Vec2 corner) {
+        return DrawVertex{ToScreen(toScreen, rect.At(corner)), sprite.uv.At(corner), color};
+    };
+    AddQuad({.texture = sprite.texture},
+            {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[2])});
+}
+
+void DrawList::AddQuad(DrawState state, const DrawQuad& quad) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const DrawVertex& vertex : quad) bounds = Union(bounds, {vertex.position, vertex.position});
+    bounds = bounds.Intersect(clip_);
+    if (bounds.IsEmpty()) return;
+    state.clip = clip_;
+    BatchFor(state, bounds).quads.push_back(quad);
+}
+
+DrawBatch& DrawList::BatchFor(const DrawState& state, const Rect& bounds) {
+    for (std::size_t back = 1; back <= std::min(used_, kLookBack); ++back) {
+        DrawBatch& batch = batches_[used_ - back];
+        if (batch.state == state) {
+            batch.bounds = Union(batch.bounds, bounds);
+            return batch;
+        }
+        if (!batch.bounds.Intersect(bounds).IsEmpty()) break;
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    DrawBatch& batch = batches_[used_++];
+    batch.state = state;
+    batch.bounds = bounds;
+    batch.quads.clear();
+    return batch;
+}
