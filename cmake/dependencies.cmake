@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(gmp REQUIRED IMPORTED_TARGET gmp)
 
-pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz libunibreak)
+pkg_check_modules(text REQUIRED IMPORTED_TARGET harfbuzz libunibreak)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(lz4 REQUIRED IMPORTED_TARGET liblz4)
 
@@ -19,3 +19,10 @@ find_library(SQLITECPP SQLiteCpp REQUIRED)
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+
+# The game finds its two fonts among its assets.
+find_file(MAIN_FONT Mplus2-ExtraBold.otf PATHS /usr/share/fonts/opentype/mplus REQUIRED)
+find_file(FALLBACK_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/assets/fonts)
+file(CREATE_LINK ${MAIN_FONT} ${PROJECT_BINARY_DIR}/assets/fonts/main.otf SYMBOLIC)
+file(CREATE_LINK ${FALLBACK_FONT} ${PROJECT_BINARY_DIR}/assets/fonts/fallback.ttc SYMBOLIC)

@@ -1,6 +1,6 @@
 // Turns a text into placed glyphs: markup, font fallback, shaping, wrapping in Japanese and English, shrinking.
 //
-// Markup: <color=#rrggbb[aa]>, <size=N> or <size=N%>, <b> (accepted; the face is bold already), <br>, and
+// Markup: <color=#rrggbb[aa]>, <size=N> or <size=N%>, <b> (accepted; the face is bold already), <br>, <lt> for "<", and
 // <sprite=name> for a picture as tall as the line. A tag that is unknown or malformed is shown as it is written,
 // and so is malformed UTF-8 (as U+FFFD).
 #pragma once
@@ -14,6 +14,8 @@
 #include "engine/math/affine.h"
 
 class DrawList;
+struct Glyph;
+struct Sprite;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -58,6 +60,13 @@ struct PlacedCharacter {
     // The pen's place on the baseline before this character, and how far it moves on.
     Vec2 pen;
     float advance = 0;
+
+    // What is drawn there: a glyph or a picture.
+    const Glyph* glyph = nullptr;
+    const Sprite* sprite = nullptr;
+    // Set within a <color> tag.
+    std::optional<Color> color;
+    float size = 0;
 };
 
 struct TextLayout {
@@ -72,7 +81,7 @@ struct TextLayout {
     void Draw(DrawList& list, const Affine& toScreen, const TextPaint& paint) const;
 };
 
-// Places the text within `box`.
+// Places the text within `box`. A box without width or height sets no limit that way.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rect& box);
 // The room that the text wants at its full size, wrapped to `width` if the format wraps.
 Vec2 MeasureText(std::string_view text, const TextFormat& format, float width);
