@@ -1,5 +1,6 @@
 #include "baker/baker.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,16 +25,22 @@ void Write(const std::string& path, std::string_view content) {
     if (!(file << content).flush()) Fail("cannot write {0}", path);
 }
 
-void Run(const std::vector<std::string>& command) {
+void Run(const std::vector<std::string>& command, const std::string& logFile) {
     std::vector<char*> arguments;
     for (const auto& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
-        Fail("cannot start {0}; is everything in packages.txt installed?", command[0]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!logFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) Fail("cannot start {0}; is everything in packages.txt installed?", command[0]);
+
+    int status = 0;
     if (waitpid(child, &status, 0) != child || status != 0) Fail("failed: {0}", Join(command, " "));
 }
 
@@ -71,7 +78,8 @@ void JoinLists(const std::string& output, const Paths& inputs) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const std::string&, const Paths&)> steps{
-        {"compose", ComposePicture}, {"draw", DrawPicture}, {"pack", PackGroup}, {"join", JoinLists}};
+        {"compose", ComposePicture}, {"draw", DrawPicture},   {"pack", PackGroup}, {"music", BakeMusic},
+        {"jingles", BakeJingle},     {"effects", BakeEffect}, {"join", JoinLists}};
     if (argc < 3 || !steps.contains(argv[1])) {
         std::cerr << "usage: baker STEP OUTPUT INPUT...\n";
         return 2;

@@ -18,6 +18,10 @@ void ComposePicture(const std::string& output, const Paths& inputs);
 void DrawPicture(const std::string& output, const Paths& inputs);
 // The composed SVGs of a group, each with its PNG beside it -> a list of sprites, with its pages beside it.
 void PackGroup(const std::string& output, const Paths& inputs);
+// A score or an effect's recipe -> a list of one clip, with its audio file beside it.
+void BakeMusic(const std::string& output, const Paths& inputs);
+void BakeJingle(const std::string& output, const Paths& inputs);
+void BakeEffect(const std::string& output, const Paths& inputs);
 // Lists of sprites or clips -> the one index that the game reads. Names must be unique.
 void JoinLists(const std::string& output, const Paths& inputs);
 
@@ -29,8 +33,8 @@ template <class... Arguments>
 std::string Read(const std::string& path);
 // Makes the folder if need be.
 void Write(const std::string& path, std::string_view content);
-// Starts a program without a shell and waits for it to succeed.
-void Run(const std::vector<std::string>& command);
+// Starts a program without a shell and waits for it to succeed. What it prints goes to `logFile` if one is named.
+void Run(const std::vector<std::string>& command, const std::string& logFile = "");
 
 // Of "a/b/c.svg": "a/b", "c.svg", "c", and "a/b/c" followed by the given ending.
 std::string Folder(const std::string& path);
