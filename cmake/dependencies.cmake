@@ -8,7 +8,7 @@ pkg_check_modules(text REQUIRED IMPORTED_TARGET harfbuzz libunibreak)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(lz4 REQUIRED IMPORTED_TARGET liblz4)
 
-pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 libcurl)
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer egl glesv2 libcurl)
 find_package(tomlplusplus REQUIRED)
 
 find_package(msgpackc-cxx REQUIRED NAMES msgpackc-cxx msgpack-cxx msgpack)

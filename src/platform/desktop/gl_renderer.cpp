@@ -1,0 +1,170 @@
+#include "platform/desktop/gl_renderer.h"
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+constexpr std::string_view kQuadVertex = R"(
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in vec2 vertexExtra;
+out vec2 uv;
+out vec4 color;
+flat out vec2 extra;
+void main() {
+    uv = vertexUv;
+    color = vertexColor;
+    extra = vertexExtra;
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+std::string Fragment(std::string_view body) {
+    return R"(
+uniform sampler2D page;
+uniform vec4 window;
+in vec2 uv;
+in vec4 color;
+flat in vec2 extra;
+out vec4 result;
+void main() {)" +
+           std::string(body) + "}";
+}
+
+constexpr std::string_view kPlain = "result = color;";
+// The bias keeps the full-size picture until it is drawn at half of that; the smaller one would look soft sooner.
+constexpr std::string_view kSprite = "result = texture(page, uv, -0.5) * color;";
+constexpr std::string_view kGlyph = "result = color * clamp(texture(page, uv).r * extra.x + extra.y, 0.0, 1.0);";
+constexpr std::string_view kBlurred = R"(
+    vec4 sum = vec4(0.0);
+    for (int tap = -3; tap <= 3; ++tap) {
+        vec2 at = uv + extra * (float(tap) / 7.0);
+        vec2 inside = step(window.xy, at) * step(at, window.zw);
+        sum += textureLod(page, at, 1.0) * (inside.x * inside.y);
+    }
+    result = sum * color / 7.0;)";
+
+constexpr int kIndicesPerQuad = 6;
+
+void SetSampling(GLint minify) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+int Pixels(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+void Scissor(const Rect& clip, Vec2 origin) {
+    const int left = Pixels(origin.x + clip.min.x), bottom = Pixels(origin.y + clip.min.y);
+    glScissor(left, bottom, Pixels(origin.x + clip.max.x) - left, Pixels(origin.y + clip.max.y) - bottom);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer()
+    : plain_(kQuadVertex, Fragment(kPlain)),
+      sprite_(kQuadVertex, Fragment(kSprite)),
+      blurred_(kQuadVertex, Fragment(kBlurred)),
+      glyph_(kQuadVertex, Fragment(kGlyph)) {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    GlAttribute(0, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, position));
+    GlAttribute(1, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, uv));
+    GlAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(DrawVertex), offsetof(DrawVertex, color));
+    GlAttribute(3, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, extra));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
+    const Vec2 size = list.ScreenSize();
+    const Color background = list.Background();
+    glViewport(Pixels(origin.x), Pixels(origin.y), Pixels(size.x), Pixels(size.y));
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    Upload(list);
+    std::size_t firstQuad = 0;
+    for (const DrawBatch& batch : list.Batches()) {
+        Scissor(batch.state.clip, origin);
+        Prepare(batch.state, size);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * kIndicesPerQuad), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstQuad * kIndicesPerQuad * sizeof(GLuint)));
+        firstQuad += batch.quads.size();
+    }
+}
+
+void GlRenderer::Upload(const DrawList& list) {
+    quads_.clear();
+    for (const DrawBatch& batch : list.Batches()) quads_.insert(quads_.end(), batch.quads.begin(), batch.quads.end());
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(DrawQuad), quads_.data(), GL_STREAM_DRAW);
+
+    if (quads_.size() <= indexedQuads_) return;
+    indexedQuads_ = quads_.size() * 2;
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < indexedQuads_ * 4; first += 4) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlRenderer::Prepare(const DrawState& state, Vec2 screenSize) {
+    const GlProgram& program = ProgramFor(state);
+    program.Use();
+    glUniform2f(program.Uniform("screenSize"), screenSize.x, screenSize.y);
+    if (state.kind == DrawState::Kind::Blurred) {
+        const Rect& window = state.window;
+        glUniform4f(program.Uniform("window"), window.min.x, window.min.y, window.max.x, window.max.y);
+    }
+    (state.kind == DrawState::Kind::Opaque ? glDisable : glEnable)(GL_BLEND);
+    if (state.texture) Bind(*state.texture);
+    if (state.glyphs) Bind(*state.glyphs);
+}
+
+const GlProgram& GlRenderer::ProgramFor(const DrawState& state) const {
+    if (state.kind == DrawState::Kind::Glyph) return glyph_;
+    if (state.kind == DrawState::Kind::Blurred) return blurred_;
+    return state.texture ? sprite_ : plain_;
+}
+
+void GlRenderer::Bind(const Texture& page) {
+    if (const auto found = textures_.find(&page); found != textures_.end()) {
+        glBindTexture(GL_TEXTURE_2D, found->second);
+        return;
+    }
+    const std::vector<std::uint8_t> pixels = page.LoadPixels();
+    glBindTexture(GL_TEXTURE_2D, textures_[&page]);
+    // One smaller level is enough for a small window; more would bleed across the padding between sprites.
+    glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, page.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    SetSampling(GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void GlRenderer::Bind(const GlyphPage& page) {
+    const auto [entry, isNew] = glyphTextures_.try_emplace(&page);
+    auto& [texture, changesCopied] = entry->second;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (isNew) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphPage::kSize, GlyphPage::kSize);
+        SetSampling(GL_LINEAR);
+    }
+    if (changesCopied == page.changes.size()) return;
+    const int first = page.changes[changesCopied].first;
+    int end = first;
+    for (; changesCopied < page.changes.size(); ++changesCopied) {
+        end = std::max(end, page.changes[changesCopied].first + page.changes[changesCopied].count);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphPage::kSize, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                    &page.pixels[first * GlyphPage::kSize]);
+}

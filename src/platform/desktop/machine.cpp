@@ -1,0 +1,64 @@
+#include "platform/desktop/machine.h"
+
+#include <SDL_misc.h>
+#include <sys/utsname.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/files.h"
+#include "core/log.h"
+#include "core/strings.h"
+
+namespace {
+
+// The first of the variables that is set.
+std::string Environment(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (const char* value = std::getenv(name); value && *value) return value;
+    }
+    return {};
+}
+
+SystemLanguage ReadLanguage() {
+    const std::string locale = Environment({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
+    if (locale.starts_with("ja")) return SystemLanguage::Japanese;
+    if (locale.starts_with("fr")) return SystemLanguage::French;
+    if (locale.starts_with("de")) return SystemLanguage::German;
+    const bool isEnglish = locale.empty() || locale.starts_with("en") || locale.starts_with("C") || locale == "POSIX";
+    return isEnglish ? SystemLanguage::English : SystemLanguage::Unknown;
+}
+
+}  // namespace
+
+std::string DefaultDataFolder() {
+    const std::string base = Environment({"XDG_DATA_HOME"});
+    return (base.starts_with('/') ? base : Environment({"HOME"}) + "/.local/share") + "/brightmoor";
+}
+
+void CreateDataFolder(const std::string& folder) {
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
+    if (error) throw std::runtime_error(Format("Cannot make the data folder {0}: {1}", folder, error.message()));
+}
+
+DeviceFacts ReadDeviceFacts(const std::string& dataFolder) {
+    utsname system{};
+    uname(&system);
+    const std::string product = ReadFile("/sys/class/dmi/id/product_name").value_or(system.machine);
+    return {.appVersion = BRIGHTMOOR_VERSION,
+            .operatingSystem = Format("{0} {1}", system.sysname, system.release),
+            .deviceModel = std::string(Trim(product)),
+            .language = ReadLanguage(),
+            .dataFolder = dataFolder};
+}
+
+bool OpenAddress(const std::string& address) {
+    const bool isKnown = address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
+    if (isKnown && SDL_OpenURL(address.c_str()) == 0) return true;
+    // What follows the question mark may be the player's own words.
+    Log::Warning("Cannot open \"{0}\"", address.substr(0, address.find('?')));
+    return false;
+}

@@ -1,0 +1,20 @@
+// What the desktop tells about itself, and what it does for the game outside the window.
+#pragma once
+
+#include <string>
+
+#include "engine/device/platform.h"
+
+// $XDG_DATA_HOME/brightmoor.
+std::string DefaultDataFolder();
+// Makes the folder, for its owner only, unless it is there. Throws when it cannot.
+void CreateDataFolder(const std::string& folder);
+
+DeviceFacts ReadDeviceFacts(const std::string& dataFolder);
+
+// Arrays become their items joined by commas. Throws when the file is missing or malformed.
+Settings ReadSettings(const std::string& path);
+
+// Hands a web or mail address to the desktop, without a shell. False, and logged, for any other kind of address
+// and when nothing opens it.
+bool OpenAddress(const std::string& address);

@@ -1,0 +1,100 @@
+#include "platform/desktop/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "core/log.h"
+#include "engine/audio/audio_clip.h"
+
+namespace {
+
+constexpr int kChannels = 32;
+
+// Music is decoded whole like the effects, so that it loops without a gap and two tunes can overlap.
+class MixerAudio final : public AudioDevice {
+public:
+    explicit MixerAudio(const AudioClips& clips) {
+        Mix_AllocateChannels(kChannels);
+        for (const auto* list : {&clips.music, &clips.effects}) {
+            for (const AudioClip& clip : *list) sounds_.try_emplace(clip.file);
+        }
+        // Decoding a tune takes several frames, so all is decoded ahead of its first use.
+        decoder_ = std::thread([this] {
+            for (const auto& entry : sounds_) {
+                if (!closing_) Decode(entry.first);
+            }
+        });
+    }
+
+    ~MixerAudio() override {
+        closing_ = true;
+        decoder_.join();
+        Mix_HaltChannel(-1);
+        for (auto& [file, sound] : sounds_) Mix_FreeChunk(sound.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Voice Play(const AudioClip& clip, bool loop, float volume) override {
+        Mix_Chunk* chunk = Decode(clip.file);
+        const int channel = Mix_GroupAvailable(-1);
+        if (!chunk || channel < 0) return 0;
+        voices_[channel] = ++lastVoice_;
+        SetVolume(lastVoice_, volume);
+        Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        return lastVoice_;
+    }
+
+    void Stop(Voice voice) override { OnChannel(voice, Mix_HaltChannel); }
+    void SetPaused(Voice voice, bool paused) override { OnChannel(voice, paused ? Mix_Pause : Mix_Resume); }
+    void SetVolume(Voice voice, float volume) override {
+        OnChannel(voice, [=](int channel) { Mix_Volume(channel, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME)); });
+    }
+
+private:
+    struct Sound {
+        std::once_flag decoded;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    Mix_Chunk* Decode(const std::string& file) {
+        const auto found = sounds_.find(file);
+        if (found == sounds_.end()) return nullptr;
+        Sound& sound = found->second;
+        std::call_once(sound.decoded, [&] {
+            sound.chunk = Mix_LoadWAV(file.c_str());
+            if (!sound.chunk) Log::Missing("sound file", file);
+        });
+        return sound.chunk;
+    }
+
+    void OnChannel(Voice voice, const auto& action) {
+        const auto found = std::ranges::find(voices_, voice);
+        if (voice != 0 && found != voices_.end()) action(static_cast<int>(found - voices_.begin()));
+    }
+
+    std::map<std::string, Sound> sounds_;
+    // What each channel plays or last played.
+    std::array<Voice, kChannels> voices_{};
+    Voice lastVoice_ = 0;
+    std::atomic<bool> closing_ = false;
+    std::thread decoder_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenAudioDevice() {
+    const AudioClips& clips = AudioClips::All();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        return std::make_unique<MixerAudio>(clips);
+    }
+    Log::Warning("Playing without sound: {0}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::make_unique<AudioDevice>();
+}

@@ -1,0 +1,200 @@
+#include "platform/desktop/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "core/format.h"
+#include "platform/desktop/gl_renderer.h"
+
+namespace {
+
+constexpr float kWidestShape = 9.f / 16, kNarrowestShape = 9.f / 21;
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Vec2 SizeForDesktop() {
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    // A multiple of 16 makes the shape exact.
+    const int height = std::min(desktop.h * 9 / 10, 1280) / 16 * 16;
+    return Vec2{kWidestShape, 1} * static_cast<float>(height);
+}
+
+InputEvent::Key KeyOf(const SDL_Keysym& key) {
+    using enum InputEvent::Key;
+    switch (key.sym) {
+        case SDLK_BACKSPACE: return Backspace;
+        case SDLK_DELETE: return Delete;
+        case SDLK_LEFT: return Left;
+        case SDLK_RIGHT: return Right;
+        case SDLK_HOME: return Home;
+        case SDLK_END: return End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Enter;
+        case SDLK_ESCAPE: return Escape;
+        case SDLK_v: return key.mod & KMOD_CTRL ? Paste : None;
+        case SDLK_INSERT: return key.mod & KMOD_SHIFT ? Paste : None;
+        default: return None;
+    }
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, std::optional<Vec2> size) {
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL falls back on drivers that show nothing. The environment still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error("There is no display to open a window on. brightmoor-drive plays without one.");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+
+    const Vec2 points = size ? *size : SizeForDesktop();
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(points.x), static_cast<int>(points.y),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context_) {
+        const std::string message = Format("Cannot open a window with OpenGL ES 3: {0}", SDL_GetError());
+        Close();
+        throw std::runtime_error(message);
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    SDL_StopTextInput();
+    renderer_ = std::make_unique<GlRenderer>();
+    MeasureScreen();
+    lastFrame_ = nextFrame_ = Now();
+}
+
+Window::~Window() {
+    Close();
+}
+
+void Window::Close() {
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::MeasureScreen() {
+    int width = 0, height = 0, pointsWide = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    SDL_GetWindowSize(window_, &pointsWide, nullptr);
+    pixels_ = {static_cast<float>(width), static_cast<float>(height)};
+    pixelsPerPoint_ = pixels_.x / static_cast<float>(pointsWide);
+    const Vec2 size{std::min(pixels_.x, std::round(pixels_.y * kWidestShape)),
+                    std::min(pixels_.y, std::round(pixels_.x / kNarrowestShape))};
+    const Vec2 corner{std::floor((pixels_.x - size.x) / 2), std::floor((pixels_.y - size.y) / 2)};
+    screen_ = {corner, corner + size};
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    const Vec2 fromTop = Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} * pixelsPerPoint_;
+    return Vec2{fromTop.x, pixels_.y - fromTop.y} - screen_.min;
+}
+
+void Window::SetTextInput(std::optional<Rect> field) {
+    if (!field) {
+        composing_ = false;
+        SDL_StopTextInput();
+        return;
+    }
+    // The input method puts its list of candidates beside this.
+    const auto points = [this](float pixels) { return static_cast<int>(pixels / pixelsPerPoint_); };
+    const SDL_Rect place{points(screen_.min.x + field->min.x), points(pixels_.y - screen_.min.y - field->max.y),
+                         points(field->Width()), points(field->Height())};
+    SDL_SetTextInputRect(&place);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+std::string Window::Clipboard() const {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+std::vector<InputEvent> Window::PollInput() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    return std::exchange(input_, {});
+}
+
+void Window::SleepWhileMinimized() {
+    for (SDL_Event event; minimized_ && !closed_ && SDL_WaitEvent(&event);) Handle(event);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    using Kind = InputEvent::Kind;
+    const auto compose = [this](const char* text) {
+        composing_ = *text != '\0';
+        input_.push_back({.kind = Kind::Composition, .text = text});
+    };
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT:
+            minimized_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+            MeasureScreen();
+            break;
+        case SDL_MOUSEMOTION:
+            pointer_ = ToScreen(event.motion.x, event.motion.y);
+            input_.push_back({Kind::PointerMove, pointer_});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            pointer_ = ToScreen(event.button.x, event.button.y);
+            // What the game keeps off its screen must not be reachable through the margins.
+            if (event.type == SDL_MOUSEBUTTONUP) {
+                input_.push_back({Kind::PointerUp, pointer_});
+            } else if (Rect{{}, Size()}.Contains(pointer_)) {
+                input_.push_back({Kind::PointerDown, pointer_});
+            }
+            break;
+        case SDL_MOUSEWHEEL: input_.push_back({Kind::Wheel, pointer_, event.wheel.preciseY}); break;
+        case SDL_TEXTINPUT:
+            if (composing_) compose("");
+            input_.push_back({.kind = Kind::Text, .text = event.text.text});
+            break;
+        case SDL_TEXTEDITING: compose(event.edit.text); break;
+        case SDL_TEXTEDITING_EXT:
+            compose(event.editExt.text);
+            SDL_free(event.editExt.text);
+            break;
+        case SDL_KEYDOWN:
+            // While a word is being composed, the keys belong to the input method.
+            if (const auto key = KeyOf(event.key.keysym); key != InputEvent::Key::None && !composing_) {
+                input_.push_back({.kind = Kind::Key, .key = key});
+            }
+            break;
+        default: break;
+    }
+}
+
+void Window::Present(const DrawList& list) {
+    if (std::exchange(appliedVerticalSync_, verticalSync) != verticalSync) SDL_GL_SetSwapInterval(verticalSync);
+    if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
+        (neverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+    }
+    renderer_->Draw(list, screen_.min);
+    SDL_GL_SwapWindow(window_);
+}
+
+float Window::WaitForFrame() {
+    // Deadlines follow one another, so oversleeping does not add up; after a slow frame there is no catching up.
+    nextFrame_ = std::max(nextFrame_ + 1.0 / (targetFrameRate > 0 ? targetFrameRate : 60), Now());
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - Now()));
+    const double now = Now();
+    return static_cast<float>(now - std::exchange(lastFrame_, now));
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/text_layout.h"
+#include "platform/desktop/offscreen.h"
+
+namespace {
+
+constexpr Color kBlack{0, 0, 0}, kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite;
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() { list.Begin(kSize, kBlack); }
+    void Fill(const Rect& rect, const Paint& paint) { list.AddSprite(WhiteSprite(), {}, rect, paint); }
+    void Write(std::string_view text, float size, const Rect& box, const TextPaint& paint = {}) {
+        LayOutText(text, {.size = size}, box).Draw(list, {}, paint);
+    }
+
+    static constexpr Vec2 kSize{400, 400};
+    Offscreen screen{kSize};
+    DrawList list;
+};
+
+TEST_F(Drawing, BlendsAddsClipsAndSmears) {
+    Fill({{0, 0}, {400, 200}}, {kRed});
+    Fill({{0, 0}, {50, 50}}, {kBlue.Faded(0.5f)});
+    Fill({{50, 0}, {100, 50}}, {kGreen, Blend::Additive});
+    Fill({{300, 280}, {340, 320}}, {.blur = {0, 40}});
+    list.SetClip({{100, 0}, {150, 50}});
+    Fill({{0, 0}, kSize}, {kBlue});
+
+    const Screenshot shot = screen.Capture(list);
+    EXPECT_NEAR(shot.At(25, 25).r, 0.5f, 0.01f);
+    EXPECT_NEAR(shot.At(25, 25).b, 0.5f, 0.01f);
+    EXPECT_EQ(shot.At(75, 25), (Color{1, 1, 0}));
+    EXPECT_EQ(shot.At(149, 25), kBlue);
+    EXPECT_EQ(shot.At(150, 25), kRed);
+    EXPECT_NEAR(shot.At(320, 321).g, 0.5f, 0.15f);
+    EXPECT_EQ(shot.At(345, 300), kBlack);
+}
+
+TEST_F(Drawing, MergesRowsIntoTwoCallsButKeepsWhatCoversATextAboveIt) {
+    for (float y = 0; y < 400; y += 40) {
+        Fill({{0, y}, {400, y + 40}}, {kBlue});
+        Write("I", 30, {{0, y}, {400, y + 40}});
+    }
+    EXPECT_EQ(list.DrawCallCount(), 2);
+
+    Fill({{0, 0}, {400, 40}}, {kRed});
+    const Screenshot shot = screen.Capture(list);
+    EXPECT_EQ(shot.At(200, 20), kRed);
+    EXPECT_EQ(shot.At(200, 60), kWhite);
+}
+
+TEST_F(Drawing, OutlinesLetteringByTheWidthAskedFor) {
+    Write("I", 200, {{}, kSize}, {.outlineColor = kRed, .outlineWidth = 20});
+    const Screenshot shot = screen.Capture(list);
+    int outline = 0;
+    for (int x = 0; x < 200; ++x) outline += shot.At(x, 200) == kRed;
+    EXPECT_NEAR(outline, 20, 1);
+    EXPECT_EQ(shot.At(200, 200), kWhite);
+}
+
+}  // namespace
