@@ -56,7 +56,8 @@ DeviceFacts ReadDeviceFacts(const std::string& dataFolder) {
 }
 
 bool OpenAddress(const std::string& address) {
-    const bool isKnown = address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
+    const bool isKnown =
+        address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:");
     if (isKnown && SDL_OpenURL(address.c_str()) == 0) return true;
     // What follows the question mark may be the player's own words.
     Log::Warning("Cannot open \"{0}\"", address.substr(0, address.find('?')));

@@ -42,7 +42,8 @@ std::optional<Entries> Decode(std::string_view content) {
     if (end == content.npos || content.substr(0, end) != Checksum(content.substr(end + 1))) return std::nullopt;
     Entries entries;
     for (const std::string& line : Split(content.substr(end + 1), "\n")) {
-        if (const auto fields = Split(line, "\t"); fields.size() == 2) entries[Unescape(fields[0])] = Unescape(fields[1]);
+        if (const auto fields = Split(line, "\t"); fields.size() == 2)
+            entries[Unescape(fields[0])] = Unescape(fields[1]);
     }
     return entries;
 }
