@@ -135,8 +135,8 @@ private:
     }
 
     Surface Ball(const Line& line) {
-        const Affine place =
-            Affine::FromPose(line.Triple(line.After("at")), line.Option("turn", Vec3{}), line.Triple(line.After("size")));
+        const Affine place = Affine::FromPose(line.Triple(line.After("at")), line.Option("turn", Vec3{}),
+                                              line.Triple(line.After("size")));
         return Shapes::Ball(place, line.Count("sides", 8, 3) * detail_, line.Count("rings", 4, 2) * detail_,
                             BoneIndex(line.Word(1)), PaintIndex(line.Word(2)));
     }

@@ -185,7 +185,8 @@ void LayOn(Surface& figure, const Surface& host) {
     for (Mesh::Vertex& vertex : figure.vertices) {
         bool landed = false;
         for (const Mesh::Triangle& triangle : host.triangles) {
-            const auto &a = host.vertices[triangle[0]], &b = host.vertices[triangle[1]], &c = host.vertices[triangle[2]];
+            const auto &a = host.vertices[triangle[0]], &b = host.vertices[triangle[1]],
+                       &c = host.vertices[triangle[2]];
             const auto weights = Cover(a.position.XY(), b.position.XY(), c.position.XY(), vertex.position.XY());
             if (!weights) continue;
             const float z = weights->Dot({a.position.z, b.position.z, c.position.z});
