@@ -15,9 +15,9 @@ std::string Chars(How... how) {
 
 std::string Styled(std::string text, std::string_view style) {
     if (style == "#,0" || style == "N0") return GroupDigits(text);
-    if (style.starts_with('F')) {
+    if (style.starts_with("0.")) {
         const auto number = TryParseDouble(text);
-        const int decimals = std::clamp(TryParseInt(style.substr(1)).value_or(2), 0, 20);
+        const int decimals = std::min(static_cast<int>(style.size()) - 2, 20);
         return number ? Chars(*number, std::chars_format::fixed, decimals) : text;
     }
     if (style.find_first_not_of('0') == std::string_view::npos) {

@@ -2,7 +2,7 @@
 //
 //     Format("{0} of {1}", 3, "ten")    Format("{0:00}:{1:00}", 4, 5)    Format("{0:#,0}", coins)
 //
-// A place may carry "00" (at least that many digits), "#,0" or "N0" (thousands separators), or "F2" (that many
+// A place may carry "00" (at least that many digits), "#,0" or "N0" (thousands separators), or "0.00" (that many
 // decimals). "{{" and "}}" are braces. A place that has no argument stays as it is written: a translator's slip
 // must not end a flow.
 #pragma once

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/failures.h"
+
 // Runs an action when its scope is left, however that happens:
 //
 //     const ScopeGuard closeOverlay([] { Loading::Close(); });
@@ -11,7 +13,7 @@ public:
     explicit ScopeGuard(Action action) : action_(std::move(action)) {}
     ScopeGuard(const ScopeGuard&) = delete;
     ScopeGuard& operator=(const ScopeGuard&) = delete;
-    ~ScopeGuard() { action_(); }
+    ~ScopeGuard() { RunContained(action_); }
 
 private:
     Action action_;

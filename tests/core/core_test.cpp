@@ -49,7 +49,7 @@ TEST(DateTime, SaturatesAtBothEnds) {
 
 TEST(Format, FillsStyledPlacesAndLeavesBrokenOnes) {
     EXPECT_EQ(Format("{1}{0}{{{1}}}", "a", 0.5f), "0.5a{0.5}");
-    EXPECT_EQ(Format("{0:00}:{1:00} {2:#,0} {3:F1}", 4, -5, BigInt(-1234567), 2.26), "04:-05 -1,234,567 2.3");
+    EXPECT_EQ(Format("{0:00}:{1:00} {2:#,0} {3:0.0}", 4, -5, BigInt(-1234567), 2.26), "04:-05 -1,234,567 2.3");
     EXPECT_EQ(Format("{0} {1} {x} {", "{1}"), "{1} {1} {x} {");
 }
 
