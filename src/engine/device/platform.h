@@ -53,6 +53,8 @@ public:
     virtual void Stop(Voice /*voice*/) {}
     virtual void SetPaused(Voice /*voice*/, bool /*paused*/) {}
     virtual void SetVolume(Voice /*voice*/, float /*volume*/) {}
+    // Holds all sound while the game is in the background.
+    virtual void SetSuspended(bool /*suspended*/) {}
 };
 
 struct HttpRequest {

@@ -57,6 +57,13 @@ public:
         OnChannel(voice, [=](int channel) { Mix_Volume(channel, static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME)); });
     }
 
+    void SetSuspended(bool suspended) override {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (suspended) suspended_[channel] = Mix_Playing(channel) && !Mix_Paused(channel);
+            if (suspended_[channel]) (suspended ? Mix_Pause : Mix_Resume)(channel);
+        }
+    }
+
 private:
     struct Sound {
         std::once_flag decoded;
@@ -82,6 +89,7 @@ private:
     std::map<std::string, Sound> sounds_;
     // What each channel plays or last played.
     std::array<Voice, kChannels> voices_{};
+    std::array<bool, kChannels> suspended_{};
     Voice lastVoice_ = 0;
     std::atomic<bool> closing_ = false;
     std::thread decoder_;

@@ -1,0 +1,18 @@
+#include "app/game.h"
+
+#include "engine/application.h"
+
+namespace {
+
+constexpr const char* kFirstScene = "First";
+
+// A line for each feature, lowest layer first.
+void RegisterFeatures([[maybe_unused]] Application& app) {}
+
+}  // namespace
+
+void StartGame(Application& app, const GameOptions& options, const GameSetUp& setUp) {
+    RegisterFeatures(app);
+    if (setUp) setUp(app);
+    app.Start(options.scene.empty() ? kFirstScene : options.scene);
+}
