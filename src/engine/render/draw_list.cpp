@@ -47,6 +47,7 @@ void DrawList::Begin(Vec2 screenSize, Color background) {
     background_ = background;
     clip_ = {{}, screenSize};
     used_ = 0;
+    sheets_.clear();
 }
 
 void DrawList::SetClip(const Rect& clip) {
@@ -85,6 +86,24 @@ void DrawList::AddTriangle(const Sprite& sprite, const Affine& toScreen, const R
     };
     AddQuad({.texture = sprite.texture},
             {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[2])});
+}
+
+void DrawList::AddModel(PosedModel model, Color color) {
+    if (color.a <= 0) return;
+    const Rect seen = model.Bounds();
+    if (!IsVisible(seen)) return;
+    // On whole pixels, each screen pixel is the mean of exactly four of the sheet's.
+    const Rect place{{std::floor(seen.min.x) - 1, std::floor(seen.min.y) - 1},
+                     {std::ceil(seen.max.x) + 1, std::ceil(seen.max.y) + 1}};
+    const float zoom = std::min(2.f, (ModelSheet::kSize - 2) / std::max(place.Width(), place.Height()));
+    const Vec2 size = place.Size() * zoom;
+
+    std::optional<Vec2> corner = sheets_.empty() ? std::nullopt : sheets_.back().Reserve(size);
+    if (!corner) corner = sheets_.emplace_back().Reserve(size);
+    if (!corner) return;
+    sheets_.back().cells.push_back({std::move(model), zoom, *corner - place.min * zoom});
+    const Rect uv{*corner / ModelSheet::kSize, (*corner + size) / ModelSheet::kSize};
+    AddQuad({.kind = DrawState::Kind::Model, .sheet = sheets_.size() - 1}, MakeQuad({}, place, uv, PackColor(color)));
 }
 
 void DrawList::AddQuad(DrawState state, const DrawQuad& quad) {

@@ -10,6 +10,7 @@
 
 #include "engine/math/affine.h"
 #include "engine/render/sprite.h"
+#include "engine/render/toon.h"
 
 enum class Blend : std::uint8_t { Normal, Additive };
 
@@ -47,12 +48,14 @@ struct DrawVertex {
 using DrawQuad = std::array<DrawVertex, 4>;
 
 struct DrawState {
-    enum class Kind : std::uint8_t { Sprite, Opaque, Blurred, Glyph };
+    enum class Kind : std::uint8_t { Sprite, Opaque, Blurred, Glyph, Model };
 
     Kind kind = Kind::Sprite;
     // Null for areas of one colour, which are much cheaper to fill without a texture.
     const Texture* texture = nullptr;
     const GlyphPage* glyphs = nullptr;
+    // Model: an index into the list's model sheets.
+    std::size_t sheet = 0;
     // Blurred: the sprite's own texture coordinates, which the smear must not sample beyond.
     Rect window;
     Rect clip;
@@ -79,13 +82,16 @@ public:
     // A triangle of the sprite; the corners are given in fractions of `rect`, which the whole sprite would cover.
     void AddTriangle(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
                      const std::array<Vec2, 3>& corners);
+    // The model is posed in screen pixels.
+    void AddModel(PosedModel model, Color color);
     // A quad that is already in screen pixels. The state's clip is the list's.
     void AddQuad(DrawState state, const DrawQuad& quad);
 
     // Whether anything within these screen bounds could be seen.
     bool IsVisible(const Rect& bounds) const { return !bounds.Intersect(clip_).IsEmpty(); }
 
-    int DrawCallCount() const { return static_cast<int>(used_); }
+    int DrawCallCount() const { return static_cast<int>(used_ + sheets_.size()); }
+    std::span<const ModelSheet> ModelSheets() const { return sheets_; }
     std::span<const DrawBatch> Batches() const { return {batches_.data(), used_}; }
     Vec2 ScreenSize() const { return screenSize_; }
     Color Background() const { return background_; }
@@ -100,4 +106,5 @@ private:
     // Those beyond `used_` only keep their memory for later frames.
     std::vector<DrawBatch> batches_;
     std::size_t used_ = 0;
+    std::vector<ModelSheet> sheets_;
 };

@@ -38,12 +38,21 @@ Rect PosedModel::Bounds() const {
     return bounds;
 }
 
+std::optional<Vec2> ModelSheet::Reserve(Vec2 size) {
+    const Vec2 corner = cursor.x + size.x <= kSize ? cursor : Vec2{0, extent.y};
+    if (corner.x + size.x > kSize || corner.y + size.y > kSize) return std::nullopt;
+    cursor = corner + Vec2{size.x, 0};
+    extent = {std::max(extent.x, cursor.x), std::max(extent.y, corner.y + size.y)};
+    return corner;
+}
+
 void ToonTriangles::Clear() {
     vertices.clear();
     indices.clear();
 }
 
-void ToonTriangles::Add(const PosedModel& model, float zoom, Vec2 offset) {
+void ToonTriangles::Add(const ModelSheet::Cell& cell) {
+    const auto& [model, zoom, offset] = cell;
     const Vec3 toTarget{zoom, zoom, 1 / (kDepthRange * model.scale)};
     const auto ink = Pack(model.ink);
     const Affine& root = model.skin.front();
@@ -53,7 +62,7 @@ void ToonTriangles::Add(const PosedModel& model, float zoom, Vec2 offset) {
     std::vector<std::uint8_t> isOnRim;
     for (const PaintedMesh& painted : model.meshes) {
         palette.clear();
-        for (const Color& color : painted.palette) palette.push_back(Pack(color));
+        for (const Color& color : painted.mesh->Palette(painted.material)) palette.push_back(Pack(color));
 
         // Each vertex becomes two: the surface, and after it the outline.
         const auto first = static_cast<std::uint32_t>(vertices.size());

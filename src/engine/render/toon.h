@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <optional>
 #include <vector>
 
 #include "engine/math/affine.h"
@@ -13,8 +13,7 @@
 
 struct PaintedMesh {
     const Mesh* mesh = nullptr;
-    // One colour for each of the mesh's paints.
-    std::span<const Color> palette;
+    const Material* material = nullptr;
 };
 
 struct PosedModel {
@@ -31,6 +30,28 @@ struct PosedModel {
     Rect Bounds() const;
 };
 
+// Models are drawn ahead of the rest of the frame, side by side on a sheet and larger than they will appear, and
+// then painted from it like sprites. That smooths their edges, and lets them fade, clip and overlap as sprites do.
+struct ModelSheet {
+    static constexpr float kSize = 2048;
+
+    struct Cell {
+        PosedModel model;
+        // The model's pixel p lies on the sheet at p * zoom + offset.
+        float zoom = 1;
+        Vec2 offset;
+    };
+
+    // The bottom left corner of a free place of that size, if there is one.
+    std::optional<Vec2> Reserve(Vec2 size);
+
+    std::vector<Cell> cells;
+    // Every cell lies below and to the left of this.
+    Vec2 extent;
+    // Where the row that is being filled goes on.
+    Vec2 cursor;
+};
+
 struct ToonVertex {
     // z runs from -1 (near) to 1.
     Vec3 position;
@@ -44,6 +65,5 @@ struct ToonTriangles {
     std::vector<std::uint32_t> indices;
 
     void Clear();
-    // The model's pixel p lands at p * zoom + offset.
-    void Add(const PosedModel& model, float zoom, Vec2 offset);
+    void Add(const ModelSheet::Cell& cell);
 };

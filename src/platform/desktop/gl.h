@@ -35,8 +35,13 @@ private:
 };
 
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
+using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
+using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
 // Describes one member of the vertices in the bound buffer. Bytes are read as fractions of 255.
 void GlAttribute(GLuint location, GLint count, GLenum type, std::size_t stride, std::size_t offset);
+
+// The bound texture is filtered linearly, with this filter when shrunk, and never wraps.
+void GlSampling(GLint minify);

@@ -48,13 +48,6 @@ constexpr std::string_view kBlurred = R"(
 
 constexpr int kIndicesPerQuad = 6;
 
-void SetSampling(GLint minify) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
 int Pixels(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -83,6 +76,8 @@ GlRenderer::GlRenderer()
 }
 
 void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
+    models_.Draw(list.ModelSheets());
+
     const Vec2 size = list.ScreenSize();
     const Color background = list.Background();
     glViewport(Pixels(origin.x), Pixels(origin.y), Pixels(size.x), Pixels(size.y));
@@ -129,12 +124,13 @@ void GlRenderer::Prepare(const DrawState& state, Vec2 screenSize) {
     (state.kind == DrawState::Kind::Opaque ? glDisable : glEnable)(GL_BLEND);
     if (state.texture) Bind(*state.texture);
     if (state.glyphs) Bind(*state.glyphs);
+    if (state.kind == DrawState::Kind::Model) models_.Bind(state.sheet);
 }
 
 const GlProgram& GlRenderer::ProgramFor(const DrawState& state) const {
     if (state.kind == DrawState::Kind::Glyph) return glyph_;
     if (state.kind == DrawState::Kind::Blurred) return blurred_;
-    return state.texture ? sprite_ : plain_;
+    return state.texture || state.kind == DrawState::Kind::Model ? sprite_ : plain_;
 }
 
 void GlRenderer::Bind(const Texture& page) {
@@ -148,7 +144,7 @@ void GlRenderer::Bind(const Texture& page) {
     glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, page.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    SetSampling(GL_LINEAR_MIPMAP_NEAREST);
+    GlSampling(GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void GlRenderer::Bind(const GlyphPage& page) {
@@ -157,7 +153,7 @@ void GlRenderer::Bind(const GlyphPage& page) {
     glBindTexture(GL_TEXTURE_2D, texture);
     if (isNew) {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphPage::kSize, GlyphPage::kSize);
-        SetSampling(GL_LINEAR);
+        GlSampling(GL_LINEAR);
     }
     if (changesCopied == page.changes.size()) return;
     const int first = page.changes[changesCopied].first;

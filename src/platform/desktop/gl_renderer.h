@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/render/draw_list.h"
-#include "platform/desktop/gl.h"
+#include "platform/desktop/gl_models.h"
 
 class GlRenderer {
 public:
@@ -27,6 +27,7 @@ private:
     void Bind(const GlyphPage& page);
 
     GlProgram plain_, sprite_, blurred_, glyph_;
+    GlModelSheets models_;
     GlVertexArray layout_;
     GlBuffer vertices_, indices_;
     std::vector<DrawQuad> quads_;

@@ -31,7 +31,7 @@ void Screenshot::SavePng(const std::string& path) const {
 Offscreen::Offscreen(Vec2 size) : width_(static_cast<int>(size.x)), height_(static_cast<int>(size.y)) {
     // clang-format off
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_DEPTH_SIZE, 16, EGL_NONE};
+                             EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
     // clang-format on
     const EGLint dimensions[] = {EGL_WIDTH, width_, EGL_HEIGHT, height_, EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};

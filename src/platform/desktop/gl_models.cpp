@@ -1,0 +1,86 @@
+#include "platform/desktop/gl_models.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr auto kSheetSize = static_cast<GLsizei>(ModelSheet::kSize);
+
+constexpr std::string_view kToonVertex = R"(
+uniform float sheetSize;
+layout(location = 0) in vec4 positionAndLight;
+layout(location = 1) in vec4 vertexColor;
+out float light;
+flat out vec3 color;
+void main() {
+    light = positionAndLight.w;
+    color = vertexColor.rgb;
+    gl_Position = vec4(positionAndLight.xy / sheetSize * 2.0 - 1.0, positionAndLight.z, 1.0);
+})";
+
+// A shade that leans to the outline's plum, the plain colour, and a small highlight.
+constexpr std::string_view kToonFragment = R"(
+in float light;
+flat in vec3 color;
+out vec4 result;
+void main() {
+    vec3 lit = color * mix(vec3(0.86, 0.79, 0.89), vec3(1.0), clamp((light - 0.02) / 0.16, 0.0, 1.0));
+    result = vec4(mix(lit, vec3(1.0), 0.28 * clamp((light - 0.9) / 0.04, 0.0, 1.0)), 1.0);
+})";
+
+}  // namespace
+
+GlModelSheets::Target::Target() {
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetSize, kSheetSize);
+    GlSampling(GL_LINEAR);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kSheetSize, kSheetSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+}
+
+GlModelSheets::GlModelSheets() : toon_(kToonVertex, kToonFragment) {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    GlAttribute(0, 4, GL_FLOAT, sizeof(ToonVertex), offsetof(ToonVertex, position));
+    GlAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), offsetof(ToonVertex, color));
+}
+
+void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
+    if (sheets.empty()) return;
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    while (targets_.size() < sheets.size()) targets_.emplace_back();
+
+    toon_.Use();
+    glUniform1f(toon_.Uniform("sheetSize"), ModelSheet::kSize);
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glViewport(0, 0, kSheetSize, kSheetSize);
+    glClearColor(0, 0, 0, 0);
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        glBindFramebuffer(GL_FRAMEBUFFER, targets_[i].framebuffer);
+        Draw(sheets[i]);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+}
+
+void GlModelSheets::Draw(const ModelSheet& sheet) {
+    // Most of a sheet is never used, and clearing it would cost more than drawing the models.
+    glScissor(0, 0, static_cast<GLsizei>(sheet.extent.x) + 2, static_cast<GLsizei>(sheet.extent.y) + 2);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    triangles_.Clear();
+    for (const ModelSheet::Cell& cell : sheet.cells) triangles_.Add(cell);
+    const auto& [vertices, indices] = triangles_;
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(ToonVertex), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+}
