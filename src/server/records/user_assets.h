@@ -10,7 +10,7 @@
 #include "server/records/header_records.h"
 
 namespace Kestrel {
-enum class Platform { Android, iOS, Other };
+enum class Platform { Editor = -2, None, Android, iOS, Amazon, Windows };
 }
 
 namespace Brightmoor::WebApi::ServerShared::Home {

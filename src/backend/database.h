@@ -1,0 +1,64 @@
+// The server's one SQLite file. Everything but Transact may be called only from inside Transact.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/account.h"
+
+namespace Backend {
+
+struct Feedback {
+    int type = 0;
+    std::string comment, appVersion;
+};
+
+struct Referrer {
+    std::string referrer;
+    DateTime clicked, installBegan;
+};
+
+class Database {
+public:
+    // Creates the file, for its owner only. Throws when it cannot, or when a newer server wrote it.
+    explicit Database(const std::string& path);
+    ~Database();
+
+    // Runs `work` alone and atomically, and returns once its changes are on disk. If it throws, nothing has
+    // changed and the exception is passed on. Any thread may call it.
+    void Transact(const std::function<void()>& work);
+
+    std::optional<Account> Find(AccountId id);
+    std::optional<Account> FindByCredential(const std::string& hash);
+    std::optional<Account> FindByPublicId(const std::string& publicId);
+    std::optional<Account> FindByTakeoverId(const std::string& takeoverId);
+    // A casino that is open to visitors, with a level in the interval and neither of two owners. The search starts
+    // at a level and at a fraction of the way through the accounts, and wraps round.
+    std::optional<Account> FindCasino(Interval levels, int startLevel, float startFraction, AccountId notThis,
+                                      AccountId norThis);
+
+    // Gives the account its id.
+    void Insert(Account& account);
+    void Save(const Account& account);
+    // With everything that belongs to it. Its transaction ids stay spent.
+    void Delete(AccountId id);
+    void AddCredential(AccountId id, const std::string& hash);
+
+    // Who was granted a store transaction: nothing when nobody was, 0 when that account is gone.
+    std::optional<AccountId> FindPurchaser(const std::string& transactionId);
+    void AddPurchase(AccountId id, const std::string& transactionId, const std::string& productId, DateTime time);
+
+    void AddFeedback(AccountId id, const Feedback& feedback, DateTime time);
+    std::vector<Feedback> FeedbackOf(AccountId id);
+    void SetReferrer(AccountId id, const Referrer& referrer);
+    std::optional<Referrer> ReferrerOf(AccountId id);
+
+private:
+    class Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace Backend

@@ -1,0 +1,108 @@
+#include <algorithm>
+
+#include "backend/rules/rules.h"
+#include "backend/secrets.h"
+#include "core/strings.h"
+
+namespace Backend::Rules {
+namespace {
+
+constexpr std::size_t kLongestName = 20;
+constexpr std::size_t kLongestComment = 4000;
+constexpr int kIconCount = 5;
+
+void SetProfile(Turn& turn, const Form& form) {
+    const std::string& name = form.Text("name", kLongestName);
+    const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
+    Require(!Trim(name).empty() && !hasControls, "name is missing or invalid");
+    turn.assets.name = name;
+    turn.assets.icon = form.Int("icon", 1, kIconCount);
+}
+
+void NoteDevice(Account& account, const Form& form) {
+    account.model = form.TextOrEmpty("model");
+    account.language = form.TextOrEmpty("language");
+    account.appVersion = form.TextOrEmpty("app_ver");
+}
+
+Shared<UserMpo> IdentityOf(const Account& account, const std::string& credential) {
+    UserMpo user;
+    user.generate_id = credential;
+    user.public_id = account.publicId;
+    user.play_time = account.playTime;
+    user.firebase_data = account.analytics;
+    user.boot_count = account.bootCount;
+    return Share(user);
+}
+
+InitializeMpo Welcome(Turn& turn, const Shared<UserMpo>& user) {
+    InitializeMpo reply;
+    reply.user = user;
+    reply.ad = turn.economy.ads;
+    reply.generals = turn.economy.generals;
+    reply.assets = turn.Assets();
+    reply.takeover_id = std::string(turn.account.takeover.id);
+    return reply;
+}
+
+}  // namespace
+
+Shared<UserMpo> NewIdentity(Turn& turn) {
+    const std::string credential = Secrets::NewCredential();
+    turn.database.AddCredential(turn.account.id, Secrets::HashCredential(credential));
+    return IdentityOf(turn.account, credential);
+}
+
+InitializeMpo Register(World& world, const Form& form) {
+    InitializeMpo reply;
+    world.AsNewPlayer([&](Turn& turn) {
+        SetProfile(turn, form);
+        NoteDevice(turn.account, form);
+        const auto& start = turn.economy.start;
+        turn.assets.coin = start.coins;
+        turn.assets.free_diamond = start.diamonds;
+        turn.assets.chips = start.tickets;
+        for (const Economy::Gift& gift : start.presents) {
+            turn.AddPresent(turn.account.InOwnLanguage(gift.title), gift.prize);
+        }
+        reply = Welcome(turn, NewIdentity(turn));
+    });
+    return reply;
+}
+
+InitializeMpo Login(Turn& turn, const Form& form) {
+    NoteDevice(turn.account, form);
+    return Welcome(turn, IdentityOf(turn.account, form.Text("generate_id")));
+}
+
+void NoteProgress(Turn& turn, const Form& form) {
+    if (form.Has("play_time")) turn.account.playTime = form.Int("play_time");
+    if (form.Has("boot_count")) turn.account.bootCount = form.Int("boot_count");
+    if (form.Has("firebase_data")) turn.account.analytics = form.Text("firebase_data");
+}
+
+UserAssetsMpo UpdateUserInfo(Turn& turn, const Form& form) {
+    SetProfile(turn, form);
+    return *turn.Assets();
+}
+
+MpoBase DeleteAccount(Turn& turn, const Form&) {
+    turn.database.Delete(turn.account.id);
+    return {};
+}
+
+void InsertFeedback(Turn& turn, const Form& form) {
+    const Feedback feedback{form.Int("type"), form.Text("comment", kLongestComment), form.TextOrEmpty("app_ver")};
+    turn.database.AddFeedback(turn.account.id, feedback, turn.now);
+}
+
+void InsertReferrer(Turn& turn, const Form& form) {
+    turn.database.SetReferrer(turn.account.id, {form.Text("referrer", kLongestComment), form.Time("click_datetime"),
+                                                form.Time("install_begin_datetime")});
+}
+
+AdInfoesMpo GetAdList(World& world, const Form&) {
+    return *world.economy.ads;
+}
+
+}  // namespace Backend::Rules
