@@ -85,7 +85,8 @@ public:
     explicit Connection(const std::string& path)
         : database_(CreatePrivately(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds) {
         database_.exec(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON");
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = "
+            "ON");
         Transact([&] {
             const int version = database_.execAndGet("PRAGMA user_version").getInt();
             if (version > kSchemaVersion) throw std::runtime_error(path + " was written by a newer server");
@@ -269,7 +270,8 @@ std::vector<Feedback> Database::FeedbackOf(AccountId id) {
     const auto read = [](SQLite::Statement& row) {
         return Feedback{row.getColumn(0).getInt(), row.getColumn(1).getString(), row.getColumn(2).getString()};
     };
-    return connection_->All(read, "SELECT type, comment, app_version FROM feedback WHERE account = ? ORDER BY rowid", id);
+    return connection_->All(read, "SELECT type, comment, app_version FROM feedback WHERE account = ? ORDER BY rowid",
+                            id);
 }
 
 void Database::SetReferrer(AccountId id, const Referrer& referrer) {

@@ -33,7 +33,8 @@ int DrawHousePlayer(Turn& turn) {
 // A house player is made up on the spot, about the visitor's own size.
 Account InventHousePlayer(Turn& turn) {
     const bool isBeginner = !turn.account.tutorial.IsNormalOver();
-    const int level = std::clamp(turn.account.Level() + (isBeginner ? 0 : turn.Draw({-1, 2})), 1, turn.economy.maxLevel);
+    const int level =
+        std::clamp(turn.account.Level() + (isBeginner ? 0 : turn.Draw({-1, 2})), 1, turn.economy.maxLevel);
     Account house;
     for (int& objectLevel : house.objectLevels) objectLevel = std::max(level - turn.Draw({0, 2}), 1);
     house.objectLevels.front() = level;

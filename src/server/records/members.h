@@ -99,10 +99,10 @@ private:
 #define WIRE_MEMBERS(...)                                        \
     static constexpr std::string_view kWireNames = #__VA_ARGS__; \
     template <class Visitor>                                     \
-    void VisitWire(Visitor visit) {                              \
-        visit(__VA_ARGS__);                                      \
+    void VisitWire(Visitor wireVisitor) {                        \
+        wireVisitor(__VA_ARGS__);                                \
     }                                                            \
     template <class Visitor>                                     \
-    void VisitWire(Visitor visit) const {                        \
-        visit(__VA_ARGS__);                                      \
+    void VisitWire(Visitor wireVisitor) const {                  \
+        wireVisitor(__VA_ARGS__);                                \
     }

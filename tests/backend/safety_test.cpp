@@ -1,0 +1,196 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <numeric>
+#include <thread>
+
+#include "backend/server_fixture.h"
+#include "core/files.h"
+#include "core/format.h"
+#include "core/strings.h"
+
+namespace {
+
+using Backend::Turn;
+using Refusals = ServerFixture;
+
+TEST_F(Refusals, LeaveTheAccountAsItWas) {
+    SkipTutorials(player);
+    player.Call<HomeMpo>("Home/GetLoginBonus", {{"show_video", "0"}});
+    player.Call<UserAssetsMpo>("Home/GetRevenueReward");
+    for (int i = 0; i < 3; ++i) player.Call<UserAssetsMpo>("Home/GetChipsReward");
+    Arrange([](Turn& turn) {
+        turn.assets.coin = 400;
+        turn.account.guestRanks[1] = Backend::kTopRank;
+    });
+
+    auto otherProduct = TestClient::Purchase("diamonds_handful", "t");
+    otherProduct["product_id"] = "diamonds_vault";
+    const std::vector<std::pair<std::string, TestClient::Fields>> requests = {
+        {"Home/CollectCoin", {{"generate_id", "' OR 1=1 --"}}},
+        {"Home/CollectSlotsCoin", {{"volume", "-1"}}},
+        {"Home/CollectSlotsCoin", {{"volume", "1e9"}}},
+        {"Home/UpdateUserInfo", {{"name", std::string(21, 'a')}, {"icon", "1"}}},
+        {"Home/UpdateUserInfo", {{"name", "\xff"}, {"icon", "1"}}},
+        {"Home/UpdateUserInfo", {{"name", " "}, {"icon", "1"}}},
+        {"Home/UpdateUserInfo", {{"name", "Eve"}, {"icon", "6"}}},
+        {"Home/LevelUp", {{"object_id", "1"}}},
+        {"Home/LevelUp", {{"object_id", "5"}}},
+        {"Home/LevelUp", {{"object_id", "7"}}},
+        {"Home/GetLoginBonus", {{"show_video", "0"}}},
+        {"Home/GetRevenueReward", {}},
+        {"Home/GetChipsReward", {}},
+        {"Home/ConfirmPayout", {{"receipt_id", "99"}, {"show_video", "1"}}},
+        {"Visit/Decision", {}},
+        {"Visit/Result", TestClient::Totals(1, 1)},
+        {"Shop/Buy", {{"shop_id", "1"}}},
+        {"Shop/Buy", {{"shop_id", "2"}}},
+        {"Shop/Buy", {{"shop_id", "14"}}},
+        {"Shop/Buy", {{"shop_id", "999"}}},
+        {"Present/GetPresent", {{"present_id", "99"}}},
+        {"Achieve/Collect", {{"category", "1"}}},
+        {"Home/CollectCoinInDebugMode", {}},
+        {"Roulette/Reset", {}},
+        {"Achieve/Reset", {{"category", "1"}}},
+        {"Achieve/ResetAll", {}},
+        {"Purchase/DebugApplyPurchaseProduct", TestClient::Purchase("diamonds_vault", "t")},
+        {"Purchase/ApplyPurchaseProduct", otherProduct},
+        {"Purchase/ApplyPurchaseProduct", TestClient::Purchase("diamonds_vault", "")},
+        {"Purchase/ApplyPurchaseProduct", TestClient::Purchase("diamonds_vault", "\"")},
+        {"Purchase/GetPurchaseProductStatus", otherProduct},
+        {"Feedback/InsertFeedback", {{"type", "x"}, {"comment", "hi"}}},
+        {"InstallReferrer/InsertInstallReferrerHistory", {{"referrer", "r"}, {"click_datetime", "never"}}},
+        {"Home/Rob", {}},
+    };
+    for (const auto& [operation, fields] : requests) ExpectRefused(operation, fields);
+}
+
+TEST_F(Refusals, CoverEveryImpossibleVisit) {
+    SkipTutorials(player);
+    const auto visit = player.Enter();
+    const BigInt most = visit->revenue * (54 * 5 * 2 * std::lround(visit->magnification * 10)) / 10;
+    for (const TestClient::Fields& totals :
+         {TestClient::Totals(-1, 1), TestClient::Totals(0, -1), TestClient::Totals(0, 1, {{"get_coin", "lots"}}),
+          TestClient::Totals(0, 31), TestClient::Totals(0, 41, {{"buy_count", "1"}}),
+          TestClient::Totals(0, 1, {{"buy_count", "4"}}), TestClient::Totals(0, 1, {{"buy_count", "2147483647"}}),
+          TestClient::Totals(most * 101 / 100, 2), TestClient::Totals(1, 0, {{"play_count", "500"}}),
+          TestClient::Totals(0, 2, {{"get_insurance", "11"}}), TestClient::Totals(0, 2, {{"win_chips", "-1"}})}) {
+        ExpectRefused("Visit/Result", totals);
+    }
+    EXPECT_FALSE(player.IsRefused("Visit/Result", TestClient::Totals(most, 2)));
+}
+
+TEST_F(Refusals, AnOversizedBodyIsTurnedAwayAndALargeOneIsRead) {
+    EXPECT_EQ(TestClient(server.Url()).PostBody("Home/Login", std::string(70'000, 'a')).status, 413);
+    const std::string comment = ReplaceAll(std::string(3000, 'a'), "a", "あ");
+    EXPECT_EQ(player.Post("Feedback/InsertFeedback", {{"type", "1"}, {"comment", comment}}).status, 200);
+    Arrange([&](Turn& turn) { EXPECT_EQ(turn.database.FeedbackOf(turn.account.id).at(0).comment, comment); });
+}
+
+class Takeover : public ServerFixture {
+protected:
+    int Load(const std::string& password) {
+        loaded = device.Call<TakeoverMpo>("Takeover/Load", {{"takeover_id", id}, {"password", password}});
+        return loaded->status;
+    }
+
+    std::string id = player.Call<TakeoverMpo>("Takeover/Register", {{"password", "first-secret"}})->takeover_id;
+    TestClient device = NewPlayer("Other");
+    Shared<TakeoverMpo> loaded;
+};
+
+TEST_F(Takeover, IssuesOneMoreCredentialAndStoresNoSecret) {
+    player.Call<HomeMpo>("Home/Login", {{"play_time", "77"}});
+    EXPECT_GT(player.Call<TakeoverMpo>("Takeover/Register", {{"password", "sneaky-secret"}})->status, 0);
+    const TestClient::Fields change{{"old_password", "first-secret"}, {"new_password", "second-secret"}};
+    EXPECT_EQ(player.Call<TakeoverMpo>("Takeover/ChangePassword", change)->password, "second-secret");
+    EXPECT_GT(Load("first-secret"), 0);
+    ASSERT_EQ(Load("second-secret"), 0);
+    EXPECT_EQ(loaded->user->play_time, 77);
+
+    device.credential = loaded->user->generate_id;
+    EXPECT_NE(device.credential, player.credential);
+    EXPECT_EQ(device.Home()->assets->name, "Ada");
+    EXPECT_EQ(player.Call<InitializeMpo>("Initialize/Login")->takeover_id, id);
+    const std::string stored = *ReadFile(folder.path + "/game.db") + *ReadFile(folder.path + "/game.db-wal");
+    for (const std::string& secret : {player.credential, device.credential, std::string("-secret")}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos);
+    }
+
+    device.Call<MpoBase>("Home/RequestDeleteAccount");
+    EXPECT_TRUE(player.IsRefused("Initialize/Login"));
+}
+
+TEST_F(Takeover, LocksForAWhileAfterFiveWrongPasswords) {
+    for (int i = 0; i < 5; ++i) EXPECT_GT(Load("wrong-secret"), 0);
+    EXPECT_GT(Load("first-secret"), 0);
+    clock.Advance(TimeSpan::FromMinutes(15));
+    EXPECT_EQ(Load("first-secret"), 0);
+}
+
+// The program itself, killed when this is destroyed.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& database) {
+        int output[2];
+        if (pipe(output) != 0) throw std::runtime_error("No pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const std::string program = AssetFolder() + "/../bin/brightmoor-server";
+        const char* arguments[] = {program.c_str(), "--port", "0", "--database", database.c_str(), nullptr};
+        const int error = posix_spawn(&id_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) firstLine += letter;
+        close(output[0]);
+        if (error != 0) throw std::runtime_error("The server did not start");
+    }
+    ~ServerProcess() {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+
+    std::string Url() const { return firstLine.substr(firstLine.find("http")); }
+
+    std::string firstLine;
+
+private:
+    pid_t id_ = 0;
+};
+
+TEST(ServerProgram, KeepsEveryAnsweredRequestWhenKilledUnderLoad) {
+    const TemporaryFolder folder;
+    const std::string database = folder.path + "/game.db";
+    std::optional<ServerProcess> process(database);
+    ASSERT_THAT(process->firstLine, testing::MatchesRegex("listening on http://127\\.0\\.0\\.1:[0-9]+"));
+
+    std::vector<TestClient> clients;
+    std::vector<int> answered(8);
+    for (std::size_t i = 0; i < answered.size(); ++i) clients.emplace_back(process->Url()).Register("0");
+    {
+        std::atomic<int> total = 0;
+        std::vector<std::jthread> load;
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            load.emplace_back([&, i] {
+                const auto rename = [&] {
+                    return TestClient::Fields{{"name", ToText(answered[i] + 1)}, {"icon", "1"}};
+                };
+                for (; clients[i].Post("Home/UpdateUserInfo", rename()).status == 200; ++total) ++answered[i];
+                total += 1000;
+            });
+        }
+        while (total < 400) std::this_thread::yield();
+        process.reset();
+    }
+
+    process.emplace(database);
+    EXPECT_GE(std::accumulate(answered.begin(), answered.end(), 0), 400);
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        EXPECT_GE(TryParseInt(TestClient(process->Url(), clients[i].credential).Home()->assets->name), answered[i]);
+    }
+}
+
+}  // namespace
