@@ -1,13 +1,16 @@
 #include "app/game.h"
 
 #include "engine/application.h"
+#include "kit/tap_effect_view.h"
 
 namespace {
 
 constexpr const char* kFirstScene = "First";
 
 // A line for each feature, lowest layer first.
-void RegisterFeatures([[maybe_unused]] Application& app) {}
+void RegisterFeatures(Application& app) {
+    RegisterTapEffect(app);
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "app/installation.h"
 
+#include "backend/game_server.h"
 #include "core/files.h"
 #include "engine/render/sprite.h"
 #include "platform/desktop/machine.h"
@@ -8,14 +9,22 @@ Installation::Installation(const GameOptions& options, const Clock& clock)
     : clock(clock),
       facts(ReadDeviceFacts(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder)),
       settings(ReadSettings(AssetFolder() + "/settings.toml")),
-      preferences(facts.dataFolder) {
+      preferences(facts.dataFolder),
+      serverRandom(~options.seed) {
     // Asked for now, so that a broken build ends in one message instead of one for every picture.
     WhiteSprite();
     CreateDataFolder(facts.dataFolder);
-    if (!options.server.empty()) {
-        settings.values["server.production"] = settings.values["server.test"] = options.server;
-    }
+
+    std::string& address = settings.values[settings.Flag("server.is_testing") ? "server.test" : "server.production"];
+    if (!options.server.empty()) address = options.server;
+    if (!address.empty()) return;
+    const Backend::GameServer::Options builtIn{.database = facts.dataFolder + "/server.db",
+                                               .developers = {.everyone = options.developer}};
+    server = std::make_unique<Backend::GameServer>(builtIn, clock, serverRandom);
+    address = server->Url();
 }
+
+Installation::~Installation() = default;
 
 Platform Installation::PlatformWith(Display& display, AudioDevice& audio, HttpClient& http,
                                     std::function<void(const std::string&)> openUrl) {

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/log.h"
+#include "core/random.h"
 #include "core/strings.h"
 
 namespace {
@@ -23,6 +24,7 @@ Vec2 ParseSize(const std::string& text) {
 int RunProgram(Program program, int argc, char** argv, const std::function<int(const GameOptions&)>& run) {
     const bool isGame = program == Program::Game;
     GameOptions options;
+    if (isGame) options.seed = SeededRandom::FreshSeed();
     CLI::App parser(isGame ? "Brightmoor Casino" : "Plays Brightmoor Casino from standard input (docs/driver.md)");
     parser.add_option("--server", options.server, "Play against this server instead of the built-in one")
         ->type_name("URL");

@@ -219,6 +219,11 @@ void Player::Shot(const std::string& pngFile) {
     Capture().SavePng(pngFile);
 }
 
+Backend::GameServer& Player::Server() {
+    if (!installation_->server) Fail("there is no built-in server");
+    return *installation_->server;
+}
+
 bool Player::Logged(std::string_view text) const {
     return !journal_->Lines([text](const Log::Entry& entry) { return entry.text.find(text) != text.npos; }).empty();
 }

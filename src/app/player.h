@@ -94,6 +94,8 @@ public:
 
     // --- What the game did
 
+    // The built-in one (backend/game_server.h); fails when the game plays against another.
+    Backend::GameServer& Server();
     bool Logged(std::string_view text) const;
     std::vector<std::string> LoggedErrors() const;
 
