@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "engine/application.h"
+#include "foundation/main_manager.h"
+#include "kit/kit.h"
 #include "kit/tap_effect_view.h"
 
 namespace {
@@ -9,6 +11,9 @@ constexpr const char* kFirstScene = "First";
 
 // A line for each feature, lowest layer first.
 void RegisterFeatures(Application& app) {
+    MainManager::Register(app);
+    kit::Register();
+
     RegisterTapEffect(app);
 }
 

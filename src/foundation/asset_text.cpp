@@ -46,8 +46,12 @@ void AssetText::UpdateText(float time) {
     }
 }
 
-int AssetText::Chips() { return FirstShown(AssetType::Chip).ClampToInt(); }
-BigInt AssetText::Coin() { return FirstShown(AssetType::Coin); }
+int AssetText::Chips() {
+    return FirstShown(AssetType::Chip).ClampToInt();
+}
+BigInt AssetText::Coin() {
+    return FirstShown(AssetType::Coin);
+}
 
 BigInt AssetText::FirstShown(AssetType type) {
     for (const Ref<AssetText>& counter : LiveCounters()) {

@@ -15,10 +15,16 @@ SystemLanguage Data::Language() {
     return static_cast<SystemLanguage>(kLanguage());
 }
 
-void Data::SetLanguage(SystemLanguage language) { kLanguage.Set(static_cast<int>(language)); }
+void Data::SetLanguage(SystemLanguage language) {
+    kLanguage.Set(static_cast<int>(language));
+}
 
-std::string Data::StoreURL() { return CurrentPlatform().settings.Text("links.store"); }
-std::string Data::PlivacyPolicyURL() { return CurrentPlatform().settings.Text("links.privacy_policy"); }
+std::string Data::StoreURL() {
+    return CurrentPlatform().settings.Text("links.store");
+}
+std::string Data::PlivacyPolicyURL() {
+    return CurrentPlatform().settings.Text("links.privacy_policy");
+}
 
 bool User::RegisterUser(const UserMpo& mpo) {
     Preferences::SetString(GenerateId.key, mpo.generate_id);

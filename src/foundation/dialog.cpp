@@ -54,7 +54,9 @@ Component& DialogBase::Runner() {
     return *runner;
 }
 
-float Dialog::ScreenY() { return ScreenSize().y / Canvas::Scale(); }
+float Dialog::ScreenY() {
+    return ScreenSize().y / Canvas::Scale();
+}
 
 bool Dialog::OpenFlag() {
     if (!window) {
@@ -64,14 +66,18 @@ bool Dialog::OpenFlag() {
     return openFlagValue;
 }
 
-void Dialog::SetOpenFlag(bool open) { Request(open, open ? openAnimType : closeAnimType); }
+void Dialog::SetOpenFlag(bool open) {
+    Request(open, open ? openAnimType : closeAnimType);
+}
 
 void Dialog::OpenWith(AnimType animType, std::vector<Ref<Node>> nodesToHide) {
     hideObjects = std::move(nodesToHide);
     Request(true, animType);
 }
 
-void Dialog::CloseWith(AnimType animType) { Request(false, animType); }
+void Dialog::CloseWith(AnimType animType) {
+    Request(false, animType);
+}
 
 void Dialog::Request(bool open, AnimType animType) {
     if (isAnimated) return;

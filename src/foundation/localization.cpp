@@ -79,7 +79,9 @@ bool Localization::Initialize(std::string_view language) {
     return Initialize(NamesBy(&LanguageNames::name, language).language);
 }
 
-bool Localization::Initialize(int languageIndex) { return Initialize(Languages().at(languageIndex)); }
+bool Localization::Initialize(int languageIndex) {
+    return Initialize(Languages().at(languageIndex));
+}
 
 const Localization::KeyValue* Localization::FindRow(std::string_view key) const {
     const auto found = std::ranges::find(_table._data, key, &KeyValue::key);

@@ -43,20 +43,28 @@ std::string SlotsBasicTool::GetTimeDay(double seconds) {
     return Localization::GetText("64", span.Minutes(), span.Seconds());
 }
 
-Task<> SlotsBasicTool::WaitUntilTutorialStart() { co_await WaitSeconds(0.3f); }
+Task<> SlotsBasicTool::WaitUntilTutorialStart() {
+    co_await WaitSeconds(0.3f);
+}
 
 int TimeToString::GetHourNum(double second, bool countDown) {
     return static_cast<int>(WholeSeconds(second, countDown).ticks / TimeSpan::kTicksPerHour);
 }
 
-int TimeToString::GetMinuteNum(double second, bool countDown) { return WholeSeconds(second, countDown).Minutes(); }
-int TimeToString::GetSecondNum(double second, bool countDown) { return WholeSeconds(second, countDown).Seconds(); }
+int TimeToString::GetMinuteNum(double second, bool countDown) {
+    return WholeSeconds(second, countDown).Minutes();
+}
+int TimeToString::GetSecondNum(double second, bool countDown) {
+    return WholeSeconds(second, countDown).Seconds();
+}
 
 std::string TimeToString::GetMinutesOnlyString(double second, bool countDown) {
     return Format("{0:00}", GetMinuteNum(second, countDown));
 }
 
-std::string TimeToString::GetMinutesString(double second, bool countDown) { return GetTimeString(second, countDown); }
+std::string TimeToString::GetMinutesString(double second, bool countDown) {
+    return GetTimeString(second, countDown);
+}
 
 std::string TimeToString::GetTimeString(double second, bool countDown) {
     const int hours = GetHourNum(second, countDown);

@@ -9,7 +9,9 @@ struct SlotsBasicTool {
     static constexpr int MaxSlotCoinDigits = 12;
 
     // "999", "12,345", "123.4k", "1.2m"; never rounded up.
-    static std::string CoinAbbreviatedNotation(const BigInt& amount) { return CoinAbbreviatedNotation(amount.ToString()); }
+    static std::string CoinAbbreviatedNotation(const BigInt& amount) {
+        return CoinAbbreviatedNotation(amount.ToString());
+    }
     static std::string CoinAbbreviatedNotation(std::string_view digits);
     // Up to twelve digits in groups; a longer amount loses groups to a suffix.
     static std::string GetSlotCoinString(const BigInt& amount) { return GetSlotCoinString(amount.ToString()); }

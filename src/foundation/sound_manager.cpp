@@ -12,10 +12,18 @@ constexpr Preference<float> kBgmVolume{"SoundManager.Volume.BgmKey", 1}, kSeVolu
 
 }  // namespace
 
-bool SoundManager::Mute::Bgm() { return kMuteBgm(); }
-bool SoundManager::Mute::Se() { return kMuteSe(); }
-float SoundManager::Volume::Bgm() { return kBgmVolume(); }
-float SoundManager::Volume::Se() { return kSeVolume(); }
+bool SoundManager::Mute::Bgm() {
+    return kMuteBgm();
+}
+bool SoundManager::Mute::Se() {
+    return kMuteSe();
+}
+float SoundManager::Volume::Bgm() {
+    return kBgmVolume();
+}
+float SoundManager::Volume::Se() {
+    return kSeVolume();
+}
 
 void SoundManager::Mute::SetBgm(bool muted) {
     kMuteBgm.Set(muted);
@@ -86,9 +94,15 @@ void SoundManager::PlayBgm(std::string_view name) {
     source.Play();
 }
 
-void SoundManager::StopBgm() { Instance()._bgmSource->Stop(); }
-void SoundManager::PauseBgm() { Instance()._bgmSource->Pause(); }
-void SoundManager::ResumeBgm() { Instance()._bgmSource->Play(); }
+void SoundManager::StopBgm() {
+    Instance()._bgmSource->Stop();
+}
+void SoundManager::PauseBgm() {
+    Instance()._bgmSource->Pause();
+}
+void SoundManager::ResumeBgm() {
+    Instance()._bgmSource->Play();
+}
 
 Ref<AudioSource> SoundManager::FindSe(std::string_view name) {
     for (const auto& source : Instance()._seSources) {

@@ -2,7 +2,9 @@
 
 #include "engine/scene/scenes.h"
 
-void TaskCustom::TaskObject::Create() { Obj = CreateKept<TaskObject>("TaskObject"); }
+void TaskCustom::TaskObject::Create() {
+    Obj = CreateKept<TaskObject>("TaskObject");
+}
 
 Task<bool> TaskCustom::WaitUntilStopByAppQuit(std::function<bool()> predicate, FrameStep timing,
                                               CancellationToken cancellationToken) {

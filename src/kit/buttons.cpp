@@ -64,7 +64,7 @@ public:
         if (control_->interactable == wasOn_) return;
         wasOn_ = control_->interactable;
         const Sprite*& face = control_->image->sprite;
-        const Sprite* grey = FindSprite("button_grey");
+        const Sprite* grey = FindSprite("bt_13_off");
         if (!wasOn_ && face == usual) face = grey;
         if (wasOn_ && face == grey) face = usual;
     }
@@ -87,7 +87,7 @@ void MakeTactile(Selectable& control) {
 }
 
 View Faced(Style style, const View& content) {
-    constexpr const char* kFaces[] = {"button_green", "button_gold", "button_violet", "button_red", "button_teal"};
+    constexpr const char* kFaces[] = {"bt_13_on", "button_gold", "button_violet", "button_red", "button_teal"};
     return Picture(kFaces[static_cast<int>(style)])
         .Named("Button")
         .Size(kButtonSize.x, kButtonSize.y)

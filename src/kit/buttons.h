@@ -27,7 +27,9 @@ enum class Style {
 
 inline constexpr Vec2 kButtonSize{264, 88};
 
-inline Action ToAction(Action action = {}) { return action; }
+inline Action ToAction(Action action = {}) {
+    return action;
+}
 template <class Target, class Method, class... Bound>
 Action ToAction(Target&& target, Method method, Bound... bound) {
     return Bind(target, method, bound...);
@@ -52,7 +54,9 @@ View WithClick(View face, Action action, std::string sound = "button_pos");
 View Captioned(const std::string& key, Style style);
 
 // Makes any view a button.
-View Tappable(const View& face, auto&&... action) { return WithClick(face, ToAction(action...)); }
+View Tappable(const View& face, auto&&... action) {
+    return WithClick(face, ToAction(action...));
+}
 
 // A button that shows whatever it is given, such as an Amount or an Icon.
 View Button(const View& content, Style style, auto&&... action) {
@@ -73,6 +77,8 @@ View BackButton(auto&&... action) {
 }
 
 // Buttons side by side, at the foot of a window.
-View Buttons(const auto&... buttons) { return Row({.spacing = 24}, buttons...).Named("Buttons").Fit(); }
+View Buttons(const auto&... buttons) {
+    return Row({.spacing = 24}, buttons...).Named("Buttons").Fit();
+}
 
 }  // namespace kit

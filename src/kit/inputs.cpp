@@ -18,8 +18,13 @@ View TwoFaced(std::string name, const View& off, const View& on) {
 View OptionList(Ref<Dropdown> self) {
     const View option = Tappable(Box("Option", Value(kBody.Left()).Stretch(Insets::Axes(20, 0))).Height(88));
     // A tap anywhere else puts the list away.
-    const View elsewhere = Box("Elsewhere").Size(4000, 4000).IgnoreLayout().TakesHits().With<::Button>().Edit<::Button>(
-        [self](::Button& button) { button.onClick.Connect(self, &Dropdown::Hide); });
+    const View elsewhere =
+        Box("Elsewhere")
+            .Size(4000, 4000)
+            .IgnoreLayout()
+            .TakesHits()
+            .With<::Button>()
+            .Edit<::Button>([self](::Button& button) { button.onClick.Connect(self, &Dropdown::Hide); });
     return Column({.padding = {4, 6, 4, 10}, .stretch = true}, elsewhere, Card().IgnoreLayout().Stretch(),
                   Template(option).Into(self->itemTemplate))
         .Named("Options")
@@ -34,8 +39,12 @@ View OptionList(Ref<Dropdown> self) {
 
 }  // namespace
 
-View Switch() { return TwoFaced("Switch", Picture("switch_off"), Picture("switch_on")).Size(116, 64); }
-View CheckBox() { return TwoFaced("CheckBox", Picture("check_off"), Picture("check_on")).Size(60, 60); }
+View Switch() {
+    return TwoFaced("Switch", Picture("switch_off"), Picture("switch_on")).Size(116, 64);
+}
+View CheckBox() {
+    return TwoFaced("CheckBox", Picture("check_off"), Picture("check_on")).Size(60, 60);
+}
 
 View Tab(const std::string& key, Action onChosen) {
     const auto face = [&](const std::string& sprite, const TextStyle& style) {
@@ -46,7 +55,10 @@ View Tab(const std::string& key, Action onChosen) {
             if (isOn && onChosen) onChosen();
         });
     };
-    return TwoFaced(key, face("tab_off", kBody), face("button_gold", kOutlined)).Size(180, 76).Flexible().Edit<Toggle>(connect);
+    return TwoFaced(key, face("tab_off", kBody), face("button_gold", kOutlined))
+        .Size(180, 76)
+        .Flexible()
+        .Edit<Toggle>(connect);
 }
 
 View Field(const FieldOptions& options) {

@@ -8,3 +8,10 @@
 #include "kit/lists.h"
 #include "kit/motion.h"
 #include "kit/window.h"
+
+namespace kit {
+
+// Registers the kit's resources.
+void Register();
+
+}  // namespace kit

@@ -46,10 +46,14 @@ View Value(const TextStyle& style, const std::string& text) {
     });
 }
 
-View Label(const std::string& key, const TextStyle& style) { return Value(style).Named(key).With<LocalizationText>(key); }
+View Label(const std::string& key, const TextStyle& style) {
+    return Value(style).Named(key).With<LocalizationText>(key);
+}
 
 View Paragraph(const std::string& key, const TextStyle& style, float width) {
-    return (key.empty() ? Value(style.Wrapped()).Named("Paragraph") : Label(key, style.Wrapped())).Width(width).FitHeight();
+    return (key.empty() ? Value(style.Wrapped()).Named("Paragraph") : Label(key, style.Wrapped()))
+        .Width(width)
+        .FitHeight();
 }
 
 View Amount(const std::string& icon, const TextStyle& style) {
@@ -57,8 +61,8 @@ View Amount(const std::string& icon, const TextStyle& style) {
 }
 
 View Pill(const std::string& icon, float width) {
-    return Picture("pill").Named("Pill").Size(width, 46).Children(
-        Icon(icon, 58).Named("Icon").Pin(Anchor::Left, 16, 0), Value(kLight.Right()).Stretch({46, 0, 16, 0}));
+    return Picture("pill").Named("Pill").Size(width, 46).Children(Icon(icon, 58).Named("Icon").Pin(Anchor::Left, 16, 0),
+                                                                  Value(kLight.Right()).Stretch({46, 0, 16, 0}));
 }
 
 View Counter(AssetText::AssetType type, float width) {
@@ -66,7 +70,9 @@ View Counter(AssetText::AssetType type, float width) {
         const char *name, *icon;
     } kLooks[] = {{"Tickets", "icon_ticket"}, {"Coins", "icon_coin"}, {"Diamonds", "icon_diamond"}};
     const auto& look = kLooks[static_cast<int>(type)];
-    return Pill(look.icon, width).Named(look.name).Edit<Text>([type](Text& label) { label.node->Add<AssetText>(type); });
+    return Pill(look.icon, width).Named(look.name).Edit<Text>([type](Text& label) {
+        label.node->Add<AssetText>(type);
+    });
 }
 
 View Badge() {
@@ -74,7 +80,8 @@ View Badge() {
         .Named("Badge")
         .IgnoreLayout()
         .Pin(Anchor::TopRight, -8, -8)
-        .Children(Value(TextStyle{.size = 24, .color = palette::kWhite, .minSize = 14}, "!").Stretch(Insets::Axes(5, 0)))
+        .Children(
+            Value(TextStyle{.size = 24, .color = palette::kWhite, .minSize = 14}, "!").Stretch(Insets::Axes(5, 0)))
         .Do(Plays(Pulse(1.14f)));
 }
 

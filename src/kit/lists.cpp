@@ -20,7 +20,9 @@ View IconWell(const std::string& icon, float size) {
     return Box("Well", Icon(icon, size * 0.82f).Named("Icon")).With<Ground>(std::string("well")).Size(size, size);
 }
 
-View Divider(float width) { return Box("Divider", Fill(palette::kSand)).Size(width, 3); }
+View Divider(float width) {
+    return Box("Divider", Fill(palette::kSand)).Size(width, 3);
+}
 
 View Scrolling(const View& content) {
     return View("List").TakesHits().Do([content](Node& node) {
@@ -29,10 +31,14 @@ View Scrolling(const View& content) {
             .With<Mask>()
             .Into(scroll->viewport)
             .BuildIn(node);
-        Box("Bar", Picture("scroll_thumb").Stretch().Hidden().Into(scroll->thumb)).Do([](Node& bar) {
-            bar.anchorMin = Anchor::BottomRight;
-            bar.anchorMax = Anchor::TopRight;
-        }).Size(8, -12).At(12, 0).BuildIn(node);
+        Box("Bar", Picture("scroll_thumb").Stretch().Hidden().Into(scroll->thumb))
+            .Do([](Node& bar) {
+                bar.anchorMin = Anchor::BottomRight;
+                bar.anchorMax = Anchor::TopRight;
+            })
+            .Size(8, -12)
+            .At(12, 0)
+            .BuildIn(node);
     });
 }
 

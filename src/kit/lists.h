@@ -7,9 +7,13 @@
 namespace kit {
 
 // White, raised. Give it a size.
-View Card(const auto&... children) { return Picture("card").Named("Card").Children(children...); }
+View Card(const auto&... children) {
+    return Picture("card").Named("Card").Children(children...);
+}
 // Lilac, sunken: the ground of an icon or a note.
-View Well(const auto&... children) { return Picture("well").Named("Well").Children(children...); }
+View Well(const auto&... children) {
+    return Picture("well").Named("Well").Children(children...);
+}
 // A well with one picture in it. Its Image, for Into, is the picture's.
 View IconWell(const std::string& icon, float size = 112);
 View Divider(float width = kWindowContentWidth);
@@ -22,7 +26,9 @@ View ListRow(float height, const auto&... members) {
 }
 
 // Lines of text one under the other, taking the room that a row has left.
-View Lines(const auto&... lines) { return Column({.stretch = true}, lines...).Named("Lines").Flexible().FitHeight(); }
+View Lines(const auto&... lines) {
+    return Column({.stretch = true}, lines...).Named("Lines").Flexible().FitHeight();
+}
 
 // Scrolls `content`, a column or grid, up and down. Give it a size. Its ScrollRect's `content` is where rows go.
 View Scrolling(const View& content);

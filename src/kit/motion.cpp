@@ -20,9 +20,15 @@ View::Step Plays(const AnimationClip& clip) {
     return [controller](Node& node) { node.Add<Animator>(controller); };
 }
 
-AnimationClip Pulse(float scale, float seconds) { return Swing(Channel::Scale, 1, scale, seconds); }
-AnimationClip Bob(float height, float seconds) { return Swing(Channel::OffsetY, 0, height, seconds); }
-AnimationClip Blink(float lowAlpha, float seconds) { return Swing(Channel::Alpha, 1, lowAlpha, seconds); }
+AnimationClip Pulse(float scale, float seconds) {
+    return Swing(Channel::Scale, 1, scale, seconds);
+}
+AnimationClip Bob(float height, float seconds) {
+    return Swing(Channel::OffsetY, 0, height, seconds);
+}
+AnimationClip Blink(float lowAlpha, float seconds) {
+    return Swing(Channel::Alpha, 1, lowAlpha, seconds);
+}
 
 AnimationClip Spin(float seconds) {
     return AnimationClip(seconds).Loop().Keys("", Channel::Rotation, {{0, 0}, {seconds, -360, Ease::Linear}});
@@ -81,6 +87,8 @@ View Confetti() {
                                 .drag = 2.2f});
 }
 
-View Rays(float size) { return view::Icon("rays", size).Named("Rays").IgnoreLayout().Do(Plays(Spin())); }
+View Rays(float size) {
+    return view::Icon("rays", size).Named("Rays").IgnoreLayout().Do(Plays(Spin()));
+}
 
 }  // namespace kit

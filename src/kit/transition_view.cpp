@@ -42,12 +42,18 @@ View Taxi() {
             .Pivot(Anchor::Bottom)
             .At(0, y)
             .StretchX(0, -size.x)
-            .Do(Plays(AnimationClip(seconds).Loop().Keys("", Channel::OffsetX, {{0, 0}, {seconds, -size.x, Ease::Linear}})));
+            .Do(Plays(
+                AnimationClip(seconds).Loop().Keys("", Channel::OffsetX, {{0, 0}, {seconds, -size.x, Ease::Linear}})));
     };
     const auto wheel = [](float x) { return Picture("transition_wheel").At(x, -74).Do(Plays(Spin(0.4f))); };
-    const View exhaust = View("Exhaust").At(-190, -56).With<ParticleSystem>(ParticleSettings{
-        .sprites = {"puff"}, .rate = 22, .direction = {160, 185}, .speed = {300, 480}, .lifetime = {0.35f, 0.55f},
-        .size = {26, 44}, .endScale = 2, .fadeOut = 0.8f});
+    const View exhaust = View("Exhaust").At(-190, -56).With<ParticleSystem>(ParticleSettings{.sprites = {"puff"},
+                                                                                             .rate = 22,
+                                                                                             .direction = {160, 185},
+                                                                                             .speed = {300, 480},
+                                                                                             .lifetime = {0.35f, 0.55f},
+                                                                                             .size = {26, 44},
+                                                                                             .endScale = 2,
+                                                                                             .fadeOut = 0.8f});
     const View verge = Fill(Color::Hex(0x2a1140)).Do([](Node& node) { node.anchorMax.y = 0.5f; }).At(0, kRoadY);
 
     const AnimationClip drive =

@@ -9,10 +9,11 @@ namespace {
 // The manager, a pig in a bow tie, and what he says.
 View Speech(Ref<Text>& heading, Ref<Text>& words, bool promptsTap) {
     constexpr float kTextWidth = 450;
-    View speech = Column({.spacing = 6, .padding = {172, 34, 38, 52}, .align = Anchor::Left},
-                         Value(kHeading.Left().Sized(28).Colored(palette::kLoss)).Named("Heading").Width(kTextWidth).Into(heading),
-                         Paragraph({}, kBody.Left().Sized(27), kTextWidth).Named("Message").Into(words),
-                         Picture("tutorial_guide").IgnoreLayout().Pin(Anchor::Left, 88, 18).Do(Plays(Bob(6, 1.8f))));
+    View speech = Column(
+        {.spacing = 6, .padding = {172, 34, 38, 52}, .align = Anchor::Left},
+        Value(kHeading.Left().Sized(28).Colored(palette::kLoss)).Named("Heading").Width(kTextWidth).Into(heading),
+        Paragraph({}, kBody.Left().Sized(27), kTextWidth).Named("Message").Into(words),
+        Picture("tutorial_guide").IgnoreLayout().Pin(Anchor::Left, 88, 18).Do(Plays(Bob(6, 1.8f))));
     if (promptsTap) {
         speech.Children(Picture("icon_down").IgnoreLayout().Pin(Anchor::BottomRight, -52, 44).Do(Plays(Bob(-7, 0.8f))));
     }
@@ -37,7 +38,9 @@ Ref<Message> BuildMessage(Node& parent, std::string name, float y, const Action&
 
 }  // namespace
 
-Ref<Tutorial1> BuildTutorial1(Node& parent, Action onTap) { return BuildMessage<Tutorial1>(parent, "Tutorial1", 0, onTap); }
+Ref<Tutorial1> BuildTutorial1(Node& parent, Action onTap) {
+    return BuildMessage<Tutorial1>(parent, "Tutorial1", 0, onTap);
+}
 
 // It speaks of what is on screen, so it stands low and dims little.
 Ref<Tutorial3> BuildTutorial3(Node& parent, Action onTap) {
