@@ -57,7 +57,7 @@ std::string MaterialName(Animal kind, std::string_view part, int variant) {
 Ref<ModelRenderer> AddFigure(Node& node, const Look& look, int detail) {
     const auto figure = node.Add<ModelRenderer>(Model::Load(NameOf(look.kind), detail));
     for (const char* part : {"head", "body"}) {
-        figure->AddMesh(part, Material::Find(MaterialName(look.kind, part, look.variant)));
+        figure->AddMesh(part, Material::Find("Material/" + MaterialName(look.kind, part, look.variant)));
     }
     for (const std::string& piece : look.outfit) figure->AddMesh(piece);
     figure->FindBone(kRoot)->localEulerAngles.y = look.facing;
