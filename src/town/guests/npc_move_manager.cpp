@@ -4,7 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/scene/time.h"
-#include "foundation/tutorial.h"
+#include "foundation/tutorial/tutorial_status_manager.h"
 
 namespace Brightmoor::NPC {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr int kLowestGrade = 1, kHighestGrade = 8;
 
 bool IsInFirstTutorial() {
-    return TutorialStatusManager::IsInTutorial(TutorialStatusManager::TutorialType::Normal);
+    return TutorialStatusManager::IsInTutorial(TutorialType::Normal);
 }
 
 }  // namespace
