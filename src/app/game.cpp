@@ -4,6 +4,7 @@
 #include "foundation/main_manager.h"
 #include "kit/kit.h"
 #include "kit/tap_effect_view.h"
+#include "town/town_view.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ constexpr const char* kFirstScene = "First";
 void RegisterFeatures(Application& app) {
     MainManager::Register(app);
     kit::Register();
+    RegisterTown();
 
     RegisterTapEffect(app);
 }

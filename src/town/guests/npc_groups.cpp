@@ -164,7 +164,7 @@ int NPCMoveManager::TranslateNPCNormal(int characterNo) {
 NPCMoveManager::Guests NPCMoveManager::PresentMembers(int groupNo) const {
     Guests present = _npcBelongGroup;
     std::erase_if(present, [&](const Ref<NPCMove>& member) { return member->GroupNo != groupNo || member->LeaveGroup; });
-    std::ranges::stable_sort(present, {}, [](const Ref<NPCMove>& member) { return member->GroupIndex; });
+    std::ranges::sort(present, {}, [](const Ref<NPCMove>& member) { return member->GroupIndex; });
     return present;
 }
 
