@@ -42,8 +42,9 @@ View Backdrop() {
     // The sky stops where the hall begins, and the camera's own green does for any ground beyond the pictures.
     return At("Backdrop", {0, 0},
               Ordered(Picture("white").Tint(kZenith), kSky).Size(kTownWidth, 1200).Pivot(Anchor::Bottom).At(360, 159),
-              Ordered(Picture("town_sky"), kSky).Size(kTownWidth, 390).Pivot(Anchor::Top).At(360, 160), Repeat(8, Cloud),
-              Repeat(7, skyline), Repeat(2 * kNeighbourhoods, neighbourhood), Laid("plaza", {kCasinoLeft, 834}, kGround));
+              Ordered(Picture("town_sky"), kSky).Size(kTownWidth, 390).Pivot(Anchor::Top).At(360, 160),
+              Repeat(8, Cloud), Repeat(7, skyline), Repeat(2 * kNeighbourhoods, neighbourhood),
+              Laid("plaza", {kCasinoLeft, 834}, kGround));
 }
 
 View Tree(Vec2 place, float lean) {
@@ -64,10 +65,11 @@ View Butterfly(Vec2 place, Color color, float seconds) {
 }  // namespace
 
 Ref<CasinoManager> BuildTown(Node& parent) {
-    Node& town = Box("Town", Backdrop(), Tree({50, 936}, 1.2f), Tree({672, 936}, -1.2f),
-                     At("Lamp", {100, 984}, Standing("street_lamp", 8)), At("Lamp", {620, 984}, Standing("street_lamp", 8)),
-                     Butterfly({64, 992}, Color::Hex(0xffe680), 9), Butterfly({660, 990}, Color::Hex(0xffc2e0), 11))
-                     .BuildIn(parent);
+    Node& town =
+        Box("Town", Backdrop(), Tree({50, 936}, 1.2f), Tree({672, 936}, -1.2f),
+            At("Lamp", {100, 984}, Standing("street_lamp", 8)), At("Lamp", {620, 984}, Standing("street_lamp", 8)),
+            Butterfly({64, 992}, Color::Hex(0xffe680), 9), Butterfly({660, 990}, Color::Hex(0xffc2e0), 11))
+            .BuildIn(parent);
     const auto camera = town.AddChild("Camera").Add<Camera>();
     camera->halfSize = Vec2{360, 640} / kPixelsPerUnit;
     camera->background = kGrass;

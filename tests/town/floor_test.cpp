@@ -56,7 +56,9 @@ TEST_F(Floor, EmotionsRepeatAndFollowTheirPercentage) {
         const Ref<SlotObject> machine = floor->SlotList()[percentage / 100];
         machine->Initialize();
         machine->PlaySlotEmotion(percentage);
-        const auto shows = [&](bool happy) { return Shows(*machine->node, happy ? "emotion_happy" : "emotion_gloomy"); };
+        const auto shows = [&](bool happy) {
+            return Shows(*machine->node, happy ? "emotion_happy" : "emotion_gloomy");
+        };
         for (int round = 0; round < 3; ++round) {
             player.Until([&] { return shows(true) || shows(false); }, "a bubble", 4);
             EXPECT_EQ(shows(true), percentage == 100);

@@ -31,8 +31,8 @@ bool IsBlocked(Vec3 world) {
     }
     const bool inWall = place.y > 794 && place.y < 840 && std::abs(place.x - 360) > 118;
     const Vec2 fromFountain = (place - kFountain) * Vec2{1 / 100.f, 1 / 58.f};
-    return inWall || fromFountain.Length() < 1 || within(kStatue, {110, 36}) || within(kCashier - Vec2{0, 30}, {200, 70}) ||
-           within(kPlants[0], {56, 24}) || within(kPlants[1], {56, 24});
+    return inWall || fromFountain.Length() < 1 || within(kStatue, {110, 36}) ||
+           within(kCashier - Vec2{0, 30}, {200, 70}) || within(kPlants[0], {56, 24}) || within(kPlants[1], {56, 24});
 }
 
 TEST(Headings, RunClockwiseFromStraightUp) {
@@ -66,7 +66,8 @@ TEST_F(Guests, StartAsManyAsTheBestRankSays) {
     struct Case {
         int rank, seated, members, limit;
     };
-    for (const Case& c : {Case{1, 2, 0, 4}, {3, 3, 4, 6}, {7, 8, 10, 16}, {0, 2, 0, 4}, {-5, 2, 0, 4}, {99, 9, 12, 18}}) {
+    for (const Case& c :
+         {Case{1, 2, 0, 4}, {3, 3, 4, 6}, {7, 8, 10, 16}, {0, 2, 0, 4}, {-5, 2, 0, 4}, {99, 9, 12, 18}}) {
         SCOPED_TRACE(c.rank);
         player.Restart();
         guests->Initialize(HomeOfGrade(c.rank));
@@ -135,7 +136,8 @@ protected:
             ASSERT_LT(now - heldSince_[machine], 1500) << "machine " << machine << " is never given up";
         }
         for (int machine = 0; machine < TownPlan::kMachines; ++machine) {
-            const bool isTaken = machine < 9 ? guests->_leftSlotVacancy[machine] : guests->_rightSlotVacancy[machine - 9];
+            const bool isTaken =
+                machine < 9 ? guests->_leftSlotVacancy[machine] : guests->_rightSlotVacancy[machine - 9];
             ASSERT_EQ(isTaken, held.contains(machine)) << "machine " << machine;
             if (!isTaken) holder_[machine] = -1;
         }

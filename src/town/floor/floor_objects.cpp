@@ -72,7 +72,7 @@ Task<bool> SlotObject::NextPlayEmotion() {
     if (_positiveEmotionIcon) _positiveEmotionIcon->node->SetActive(isPositive);
     if (_negativeEmotionIcon) _negativeEmotionIcon->node->SetActive(!isPositive);
     const Ref<EmotionIcon> icon = isPositive ? _positiveEmotionIcon : _negativeEmotionIcon;
-    co_return icon && co_await icon->PlayEmotion(isPositive ? "PositivIcon" : "NegativIcon");
+    co_return icon&& co_await icon->PlayEmotion(isPositive ? "PositivIcon" : "NegativIcon");
 }
 
 std::string Brightmoor::CasinoInterior::GetInteriorName(int type, int visualLevel) {

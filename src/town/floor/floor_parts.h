@@ -31,15 +31,17 @@ inline View Laid(const std::string& sprite, Vec2 corner, int order) {
 
 // Stars that come and go within an area.
 inline View Twinkles(Vec2 area, float rate) {
-    return View("Twinkles").Size(area.x, area.y).With<ParticleSystem>(ParticleSettings{.sprites = {"town_spark"},
-                                                                                       .rate = rate,
-                                                                                       .prewarm = 1,
-                                                                                       .speed = {0},
-                                                                                       .lifetime = {0.6f, 0.9f},
-                                                                                       .size = {14, 28},
-                                                                                       .spin = {-60, 60},
-                                                                                       .fadeIn = 0.4f,
-                                                                                       .fadeOut = 0.5f});
+    return View("Twinkles")
+        .Size(area.x, area.y)
+        .With<ParticleSystem>(ParticleSettings{.sprites = {"town_spark"},
+                                               .rate = rate,
+                                               .prewarm = 1,
+                                               .speed = {0},
+                                               .lifetime = {0.6f, 0.9f},
+                                               .size = {14, 28},
+                                               .spin = {-60, 60},
+                                               .fadeIn = 0.4f,
+                                               .fadeOut = 0.5f});
 }
 
 }  // namespace TownParts

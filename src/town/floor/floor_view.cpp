@@ -69,8 +69,9 @@ void MakeInterior(Node& node, const std::vector<std::string>& arts, bool springs
 
 // An object that stands in one place and covers about that area above it.
 View Interior(std::string name, Vec2 place, Vec2 area, const auto&... parts) {
-    return At(std::move(name), place, Box("Body", parts...), TransformEffects(area, area.y / 2, 44))
-        .Do([](Node& node) { MakeInterior(node, {"Art"}); });
+    return At(std::move(name), place, Box("Body", parts...), TransformEffects(area, area.y / 2, 44)).Do([](Node& node) {
+        MakeInterior(node, {"Art"});
+    });
 }
 
 // --- The objects
@@ -80,9 +81,11 @@ View Building(int appearance) {
     const float beat = 0.62f - 0.08f * static_cast<float>(appearance);
     const auto light = [&](const char* sprite, float first) {
         return Laid(sprite, {180, 136}, kOnFloor)
-            .With<Animator>(AnimationClip(2 * beat).Loop().Keys("", Alpha, {{0, first}, {beat, 1 - first}, {2 * beat, first}}));
+            .With<Animator>(
+                AnimationClip(2 * beat).Loop().Keys("", Alpha, {{0, first}, {beat, 1 - first}, {2 * beat, first}}));
     };
-    const View twinkles = Ordered(Twinkles({700, 190}, 2.5f * static_cast<float>(appearance - 2)), kOnFloor).At(360, -215);
+    const View twinkles =
+        Ordered(Twinkles({700, 190}, 2.5f * static_cast<float>(appearance - 2)), kOnFloor).At(360, -215);
     return At("Building", kMiddle,
               Box("Body", Laid(Format("hall_{0}", appearance), {-20, 336}, kBuilding),
                   Laid(Format("facade_{0}", appearance), {-20, 20}, kBuilding), light("sign_lights", 1),
@@ -112,9 +115,9 @@ View Statue(int appearance) {
 View Plants(int appearance) {
     const auto plant = [&](int side) {
         const float lean = side == 0 ? 1.6f : -1.6f;
-        const View picture =
-            Standing(Format("plant_{0}", appearance), 12)
-                .With<Animator>(AnimationClip(3.4f).Loop().Keys("", Rotation, {{0, lean}, {1.7f, -lean}, {3.4f, lean}}));
+        const View picture = Standing(Format("plant_{0}", appearance), 12)
+                                 .With<Animator>(AnimationClip(3.4f).Loop().Keys(
+                                     "", Rotation, {{0, lean}, {1.7f, -lean}, {3.4f, lean}}));
         return At(Format("Plant{0}", side), kPlants[side], Box("Body", picture), TransformEffects({50, 90}, 45, 30));
     };
     return Box("Plants", Repeat(2, plant)).Do([](Node& node) { MakeInterior(node, {"Plant0/Art", "Plant1/Art"}); });
@@ -147,12 +150,14 @@ View Fountain(int appearance) {
                                .Loop()
                                .Keys("", Scale, {{0, 0.3f * basin}, {2.1f, basin, Ease::OutQuad}})
                                .Keys("", Alpha, {{0, 0}, {0.3f, 0.8f}, {2.1f, 0}});
-        return Picture("water_ring").At(0, 5).With<Animator>(widen).Edit<Animator>([index](Animator& animator) {
-            animator.Play("Default", static_cast<float>(index) / 3);
-        }).Edit<Image>([](Image& ring) {
-            ring.fill = Image::Fill::Vertical;
-            ring.fillAmount = 0.55f;
-        });
+        return Picture("water_ring")
+            .At(0, 5)
+            .With<Animator>(widen)
+            .Edit<Animator>([index](Animator& animator) { animator.Play("Default", static_cast<float>(index) / 3); })
+            .Edit<Image>([](Image& ring) {
+                ring.fill = Image::Fill::Vertical;
+                ring.fillAmount = 0.55f;
+            });
     };
     return Interior("Fountain", kFountain, {140, 70}, Standing(Format("fountain_{0}", appearance), 64),
                     Repeat(3, ripple), View("Spray").At(0, spout).With<ParticleSystem>(spray));
@@ -164,18 +169,17 @@ View Bubble(const char* name, const char* face, const char* state, float shake) 
     constexpr float kLength = 1.9f;
     const auto clip =
         AnimationClip(kLength)
-            .Keys("Art/Pop", Scale, {{0, 0}, {0.28f, 1, Ease::OutBack}, {kLength - 0.16f, 1}, {kLength, 0, Ease::InQuad}})
+            .Keys("Art/Pop", Scale,
+                  {{0, 0}, {0.28f, 1, Ease::OutBack}, {kLength - 0.16f, 1}, {kLength, 0, Ease::InQuad}})
             .Keys("Art/Pop/Face", Scale, {{0.3f, 1}, {0.55f, 1.16f}, {0.8f, 1}, {1.05f, 1.16f}, {1.3f, 1}})
             .Keys("Art/Pop/Face", Rotation, {{0.3f, 0}, {0.6f, shake}, {1, -shake}, {1.4f, 0}});
     const View pop = Box("Pop", Ordered(Picture("emotion_bubble").At(22, 24), kOverhead),
                          Ordered(Picture(face).Named("Face").At(22, 28), kOverhead));
-    return Box(name, Box("Art", pop).Scale(1 / kPixelsPerUnit).At(-0.08f, 0.86f))
-        .Hidden()
-        .Do([=](Node& node) {
-            const auto icon = node.Add<EmotionIcon>();
-            icon->_emotionAnimator = node.Add<Animator>(AnimatorController().State(state, clip));
-            for (const Ref<Image>& image : node.GetAllInChildren<Image>()) icon->emotionIcon.emplace_back(image);
-        });
+    return Box(name, Box("Art", pop).Scale(1 / kPixelsPerUnit).At(-0.08f, 0.86f)).Hidden().Do([=](Node& node) {
+        const auto icon = node.Add<EmotionIcon>();
+        icon->_emotionAnimator = node.Add<Animator>(AnimatorController().State(state, clip));
+        for (const Ref<Image>& image : node.GetAllInChildren<Image>()) icon->emotionIcon.emplace_back(image);
+    });
 }
 
 AnimatorController MachineController() {

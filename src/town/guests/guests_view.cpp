@@ -82,7 +82,8 @@ constexpr float kOutOfTown = 1430;
 // Guests come along a row this far in front of its stools, and leave twice as far in front.
 constexpr float kRowClearance = 14;
 
-// A row's road is its entry, then for each machine from the lane outward the point before it and its seat, then its exit.
+// A row's road is its entry, then for each machine from the lane outward the point before it and its seat, then its
+// exit.
 void LayRows(AreaType side, std::vector<Vec3>& road, std::vector<int>& seats, std::vector<int>& entries,
              std::vector<int>& exits) {
     const bool isLeft = side == AreaType::CasinoLeft;
@@ -155,7 +156,9 @@ std::vector<Ref<NPCMove>> BuildGuestTemplates(Node& parent, const std::vector<An
             guest->_npcTexture->_headMeshRenderer = meshes.at(0);
             guest->_npcTexture->_bodyMeshRenderer = meshes.at(1);
             return guest;
-        }).Into(templates).BuildIn(parent);
+        })
+            .Into(templates)
+            .BuildIn(parent);
     }
     return templates;
 }

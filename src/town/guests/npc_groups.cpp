@@ -34,7 +34,8 @@ void NPCMoveManager::CreateGroup(int groupNum, int belongNPCNum) {
         }
     }
     for (const int size : sizes) {
-        const int spot = PickOne(IndicesWhere(kSpots, [&](int s) { return !_createdGroup[s] && s != _disableMoveGroupNo; }));
+        const int spot =
+            PickOne(IndicesWhere(kSpots, [&](int s) { return !_createdGroup[s] && s != _disableMoveGroupNo; }));
         CreateGroupNPCs(spot, size, _npcGroupManager->GetGroupPositions(spot, size));
         _createdGroup[spot] = true;
     }
@@ -51,8 +52,8 @@ void NPCMoveManager::CreateGroupNPCs(int groupNo, int num, const std::vector<Vec
 
 std::optional<int> NPCMoveManager::ReserveSpot(int except) {
     auto& counts = _npcGroupManager->_existSlotGroupNum;
-    const std::vector<int> open =
-        IndicesWhere(kSpots, [&](int s) { return s != _disableMoveGroupNo && s != except && counts[s] < kLargestGroup; });
+    const std::vector<int> open = IndicesWhere(
+        kSpots, [&](int s) { return s != _disableMoveGroupNo && s != except && counts[s] < kLargestGroup; });
     if (open.empty()) return std::nullopt;
     const int spot = PickOne(open);
     ++counts[spot];
@@ -104,7 +105,8 @@ bool NPCMoveManager::AddPlaySlotActToGroupNPC(int characterId, int groupId, bool
     if (!machine) return false;
     NPCMove& member = *Member(characterId);
     TakeMachine(member, *machine);
-    SendOff(member, LeaveSpot(characterId, member.node->Position().y, underFountain).CasinoPassToSpot(*machine, groupId));
+    SendOff(member,
+            LeaveSpot(characterId, member.node->Position().y, underFountain).CasinoPassToSpot(*machine, groupId));
     return true;
 }
 
@@ -163,7 +165,8 @@ int NPCMoveManager::TranslateNPCNormal(int characterNo) {
 
 NPCMoveManager::Guests NPCMoveManager::PresentMembers(int groupNo) const {
     Guests present = _npcBelongGroup;
-    std::erase_if(present, [&](const Ref<NPCMove>& member) { return member->GroupNo != groupNo || member->LeaveGroup; });
+    std::erase_if(present,
+                  [&](const Ref<NPCMove>& member) { return member->GroupNo != groupNo || member->LeaveGroup; });
     std::ranges::sort(present, {}, [](const Ref<NPCMove>& member) { return member->GroupIndex; });
     return present;
 }

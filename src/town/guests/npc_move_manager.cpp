@@ -201,7 +201,8 @@ void NPCMoveManager::RemoveRoute(int characterNo) {
 }
 
 void NPCMoveManager::CheckNextAct(int characterNo, int beforeAct, bool belongGroup) {
-    const auto route = std::ranges::find(_npcActList, characterNo, [](const Route& r) { return r.front().characterNo; });
+    const auto route =
+        std::ranges::find(_npcActList, characterNo, [](const Route& r) { return r.front().characterNo; });
     const int index = GetNPCIndex(characterNo, belongGroup);
     if (index < 0 || route == _npcActList.end()) return;
     NPCMove& guest = *(belongGroup ? _npcBelongGroup : _npcList)[index];

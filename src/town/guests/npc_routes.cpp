@@ -88,7 +88,8 @@ RouteBuilder& RouteBuilder::ToMachine(Machine machine) {
     const int segment = roads_.SegmentOf(machine);
     const TownRoads::Side side = roads_.SideOf(machine.side);
     const int entry = side.enterPoint.at(segment), seat = side.slotPos.at(machine.index);
-    if (machine.side == CasinoRight) Walk(roads_._leftCasinoRoads.at(roads_._leftRoadEnterPoint.at(segment)), CasinoLeft);
+    if (machine.side == CasinoRight)
+        Walk(roads_._leftCasinoRoads.at(roads_._leftRoadEnterPoint.at(segment)), CasinoLeft);
     for (int point = entry; point <= seat; ++point) {
         const bool isOtherSeat = point != seat && std::ranges::count(side.slotPos, point) > 0;
         if (!isOtherSeat) Walk(side.road.at(point), machine.side);

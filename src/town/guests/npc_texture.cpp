@@ -22,7 +22,8 @@ void NPCTextureManager::InitializeNPCSprite() {
     for (int kind = 0; kind < _npcTypeNum; ++kind) {
         for (int variant = 1; variant <= _textureTypeNum; ++variant) {
             const auto load = [&](const char* part) {
-                return Material::Find(_npcTexturePath + Animals::MaterialName(static_cast<Animal>(kind), part, variant));
+                return Material::Find(_npcTexturePath +
+                                      Animals::MaterialName(static_cast<Animal>(kind), part, variant));
             };
             _npcMaterials[kind].push_back({load("head"), load("body")});
         }

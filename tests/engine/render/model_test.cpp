@@ -34,8 +34,9 @@ TEST(Model, ShapesFaceOutwardAndMirrorOntoTheOtherBone) {
 }
 
 TEST(Model, AFaultNamesItsLine) {
-    for (const char* line : {"ball Nose fur at 0 0 0 size 1 1 1", "ball Root fur at 0 0", "ball Root #12 at 0 0 0 size 1 1 1",
-                             "tube | Root fur 0 0 0 1", "spot fur at 90 0 size 1 1", "cube"}) {
+    for (const char* line :
+         {"ball Nose fur at 0 0 0 size 1 1 1", "ball Root fur at 0 0", "ball Root #12 at 0 0 0 size 1 1 1",
+          "tube | Root fur 0 0 0 1", "spot fur at 90 0 size 1 1", "cube"}) {
         EXPECT_THAT([&] { Model::Parse(std::string(kFigure) + line, 1); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(line)));
     }

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include "app/player.h"
+#include "engine/application.h"
+#include "platform/desktop/offscreen.h"
+#include "town/town_view.h"
+
+namespace {
+
+// The grandest town at its busiest: grade 8, every machine glowing, in a speed-up that does not end.
+struct BusyTown {
+    BusyTown() {
+        HomeMpo home;
+        home.npcs.Add().value = 8;
+        for (int type = 1; type <= 6; ++type) {
+            CasinoObjectMpo& object = home.objects.Add();
+            object.type = static_cast<CasinoObjectType>(type);
+            object.appearance = Brightmoor::CasinoInterior::kAppearances;
+        }
+        floor->Initialize(home.objects);
+        for (const auto& machine : floor->SlotList()) machine->SwitchActiveGetableCoinAnimation(true);
+        guests->Initialize(home);
+        guests->SwitchSelebDogDisplay(true);
+        guests->_accelerationTime = 1e9;
+        guests->AccelerationAllNPC().Forget();
+        // Long enough for the groups to fill again behind those who went to play.
+        player.Wait(120);
+    }
+
+    void ListFrame() {
+        Application::Current().Frame(Player::kFrameSeconds);
+        Application::Current().Draw(list);
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["draw_calls"] = list.DrawCallCount();
+        state.counters["models"] = static_cast<double>(list.ModelSheets().front().cells.size());
+    }
+
+    Ref<CasinoManager> floor;
+    Ref<Brightmoor::NPC::NPCMoveManager> guests;
+    Player player{TestScene([this](Node& root) {
+        floor = BuildTown(root);
+        guests = BuildTownGuests(root);
+    })};
+    DrawList list;
+};
+
+void TownFrameBeforeDrawing(benchmark::State& state) {
+    BusyTown town;
+    for (auto _ : state) town.ListFrame();
+    town.Report(state);
+}
+BENCHMARK(TownFrameBeforeDrawing)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+void TownFrameDrawn(benchmark::State& state) {
+    BusyTown town;
+    Offscreen screen({720, 1280});
+    town.ListFrame();
+    screen.Draw(town.list);
+    for (auto _ : state) {
+        town.ListFrame();
+        screen.Draw(town.list);
+    }
+    town.Report(state);
+}
+BENCHMARK(TownFrameDrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(30)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+
+}  // namespace
