@@ -38,6 +38,13 @@ struct TextStyle {
     bool markup = true;
     float minSize = 20;
 
+    template <class T>
+    constexpr TextStyle With(T TextStyle::* member, T value) const {
+        TextStyle changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
     // clang-format off
     constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
     constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
@@ -48,14 +55,6 @@ struct TextStyle {
     // For what a player wrote.
     constexpr TextStyle Verbatim() const { return With(&TextStyle::markup, false); }
     // clang-format on
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextStyle::* member, T value) const {
-        TextStyle changed = *this;
-        changed.*member = value;
-        return changed;
-    }
 };
 
 // On cream and white.
