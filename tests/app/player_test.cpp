@@ -1,0 +1,94 @@
+#include "app/player.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "app/driver.h"
+#include "app/sample_scene.h"
+#include "core/strings.h"
+#include "engine/application.h"
+#include "engine/device/preferences.h"
+#include "engine/scene/time.h"
+#include "platform/desktop/offscreen.h"
+
+namespace {
+
+using namespace testing;
+
+class Playing : public Test {
+protected:
+    std::vector<std::string> Answers(const std::string& script, bool succeeds = true) {
+        std::istringstream commands(script);
+        std::ostringstream answers;
+        EXPECT_EQ(Drive(player, commands, answers), succeeds) << answers.str();
+        return Split(Trim(answers.str()), "\n");
+    }
+
+    SampleScene scene;
+    Player player{TestScene([this](Node& root) { scene.Build(root); })};
+};
+
+TEST_F(Playing, LookListsOnlyWhatAFingerCanReach) {
+    const std::string seen = Answers("look").at(0);
+    EXPECT_THAT(seen, StartsWith(R"({"scene":"Test","texts":["Welcome! ようこそ","Guest 0・お客さん")"));
+    EXPECT_THAT(seen, HasSubstr(R"({"name":"Canvas/Window/List/Column/Row[2]","label":"Guest 2・お客さん","x":360,)"));
+    EXPECT_THAT(seen, Not(HasSubstr("Row[1]"))) << "disabled";
+    EXPECT_THAT(seen, Not(HasSubstr("Guest 5"))) << "below the list's edge";
+}
+
+TEST_F(Playing, TapsDragsAndTypesByNameLabelAndPoint) {
+    Answers("tap List/Row[2]\n\n# a comment\ntap \"Guest 3・お客さん\"\ntap 360 640\n"
+            "drag 360 950 360 650\nuntil \"Guest 6\"\nhold Row[6] 0.5\ntap Name\ntype 太郎 <b>\n");
+    EXPECT_THAT(scene.tapped, ElementsAre(2, 3, 0, 6));
+    EXPECT_EQ(player.Text("Name"), "太郎 <b>");
+}
+
+TEST_F(Playing, AnswersEachBadCommandWithItsReasonAndGoesOn) {
+    const auto answers = Answers("tap Row[1]\ntap Nothing\ntap \"No\"\ntap 9999 1\ntype x\nwait -1\nwait nan\n"
+                                 "jump \xff\nshot /nowhere/a.png\nuntil Row[19]\ntap Row", false);
+    EXPECT_THAT(answers, ElementsAre(HasSubstr("covered or disabled"), HasSubstr("no control Nothing"),
+                                     HasSubstr("reads"), HasSubstr("off the screen"), HasSubstr("no field"),
+                                     HasSubstr("seconds"), HasSubstr("seconds"), HasSubstr("unknown command"),
+                                     HasSubstr("Cannot write"), HasSubstr("gave up"), R"({"ok":true})"));
+}
+
+TEST_F(Playing, CannotTapThroughACover) {
+    view::Fill({0, 0, 0, 0}).TakesHits().BuildIn(*player.Find("Canvas"));
+    EXPECT_THAT(Sight::Controls(), IsEmpty());
+    EXPECT_THROW(player.Tap("Row"), std::runtime_error);
+}
+
+TEST_F(Playing, FailsOnAMissingAssetAndListsTextsThatDoNotFit) {
+    EXPECT_THAT(player.OverflowingTexts(), IsEmpty());
+    player.Find("Title")->sizeDelta.x = 100;
+    EXPECT_THAT(player.OverflowingTexts(), ElementsAre("Welcome! ようこそ"));
+    FindSprite("no_such_picture");
+    EXPECT_THAT([&] { player.Frames(1); }, ThrowsMessage<std::runtime_error>(HasSubstr("no_such_picture")));
+}
+
+TEST_F(Playing, MovesTheClocksWhileAwayAndStartsAGameThatQuitAgain) {
+    const DateTime before = player.clock.UtcNow();
+    player.Away(3600);
+    EXPECT_NEAR((player.clock.UtcNow() - before).TotalSeconds(), 3600, 0.1);
+    EXPECT_GT(Time::unscaledTime, 3600);
+
+    Preferences::SetInt("kept", 7);
+    Preferences::Save();
+    Application::Current().Quit();
+    player.Frames(1);
+    EXPECT_EQ(player.timesStarted, 2);
+    EXPECT_LT(Time::unscaledTime, 1);
+    EXPECT_EQ(Preferences::GetInt("kept"), 7);
+}
+
+TEST_F(Playing, DrawsTheWindowWithTheGuestOnItAndTheListCutAtItsEdge) {
+    player.Scroll({360, 800}, -0.5f);
+    player.Wait(1);
+    const Screenshot shot = player.Capture();
+    EXPECT_EQ(shot.At(120, 290), Color::Hex(0xffe3b0));
+    EXPECT_EQ(shot.At(120, 270), Color::Hex(0xfff6e3));
+    EXPECT_NE(shot.At(360, 1060), Color::Hex(0xfff6e3));
+}
+
+}  // namespace
