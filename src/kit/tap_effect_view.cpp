@@ -6,11 +6,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/view.h"
+#include "foundation/sorting_orders.h"
 #include "foundation/widgets/tap_feedback.h"
 
 namespace {
 
-constexpr int kSortingOrder = 32000;
 constexpr int kStars = 6;
 constexpr float kSeconds = 0.45f;
 
@@ -39,7 +39,7 @@ Ref<TapAnime> BuildEffect(Node& parent) {
 
 Ref<TapAnimeController> BuildLayer(Node& parent) {
     const auto self = parent.AddChild("TapEffects").Add<TapAnimeController>();
-    self->node->Add<Canvas>(kSortingOrder);
+    self->node->Add<Canvas>(SortingOrder::kTapEffect);
     view::Layer("Content", view::Template(BuildEffect).Into(self->tapAnime)).Into(self->content).BuildIn(*self->node);
     return self;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::Test, testing::ElementsAre, testing::IsEmpty, testing::HasSubstr, testing::StartsWith, testing::Not, testing::ThrowsMessage;
 
 class Playing : public Test {
 protected:

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs, testing::ThrowsMessage, testing::StrEq;
 using Helpers = BlankScreen;
 
 enum class Medal { Gold, Tin };

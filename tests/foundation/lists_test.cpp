@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace testing;
+using testing::UnorderedElementsAre;
 using Layout = RecycleGridLayout::Layout;
 
 class Lists : public BlankScreen {

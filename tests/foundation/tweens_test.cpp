@@ -5,7 +5,7 @@
 namespace {
 
 using namespace Vellum::Birch::Transition;
-using namespace testing;
+using testing::ElementsAre, testing::Pointwise, testing::FloatNear;
 using Loop = UITweenData::LoopMode;
 using Property = UITweenData::PropertyType;
 

@@ -3,13 +3,15 @@
 #include "foundation/blank_screen.h"
 #include "foundation/widgets/arched_text.h"
 #include "foundation/widgets/buttons.h"
+#include "foundation/data.h"
+#include "foundation/widgets/player_widgets.h"
 #include "foundation/widgets/screen_fit.h"
 #include "foundation/widgets/spinners.h"
 #include "foundation/widgets/tap_feedback.h"
 
 namespace {
 
-using namespace testing;
+using testing::ElementsAre, testing::SizeIs;
 
 class Widgets : public BlankScreen {
 protected:
@@ -127,6 +129,31 @@ TEST_F(Widgets, PanelsAvoidNotchesAndCamerasKeepTheirShape) {
     }
     AdjustAspect::Adjust(Ref<Camera>());
     EXPECT_TRUE(player.Logged("cameraが設定されていません。"));
+}
+
+TEST_F(Widgets, TheIconFollowsTheAssetsAndIgnoresANumberThatItLacks) {
+    const auto changer = Put(Plate("Icon")).Add<CharacterChanger>();
+    changer->image = changer->node->Get<Image>();
+    changer->sprites = {FindSprite("tap_ring"), FindSprite("tap_star")};
+    player.Frames(1);
+    User::SetAssetsData(Shared<UserAssetsMpo>::New());
+    for (const int icon : {2, 0, 3}) {
+        User::AssetsData()->icon = icon;
+        changer->SetEnabled(false);
+        changer->SetEnabled(true);
+        EXPECT_EQ(changer->image->sprite->name, "tap_star");
+    }
+}
+
+TEST_F(Widgets, TheDevelopersLongTapForgetsThePlayerAndGoesToTheTitle) {
+    Scenes::Register("Title", [](Node&) {});
+    User::GenerateId.Set("someone");
+    const auto button = PutButton<LongPressButton>();
+    button->onLongPress.Connect(button->node->Add<DebugDeleteData>(), &DebugDeleteData::LongTap);
+    player.Hold("Button", 1.1f);
+    player.Until("Title");
+    player.Restart();
+    EXPECT_EQ(User::GenerateId(), "");
 }
 
 }  // namespace
