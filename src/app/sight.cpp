@@ -64,7 +64,8 @@ void Gather(Node& node, std::string_view name, std::vector<Ref<Node>>& found) {
 
 bool IsSeen(const Stage::Item& item) {
     // A label may have no box of its own, and then stands around a point.
-    const Rect bounds = item.state.toScreen.Bounds(item.state.rect).Inset(Insets::All(-0.25f));
+    const Rect bounds =
+        item.state.toScreen.Bounds(item.state.rect).Inset(Insets::All(item.state.rect.IsEmpty() ? -1 : 0));
     return item.state.alpha * item.drawable->color.a > 0.05f && item.state.toScreen.x.Length() > 0.01f &&
            !bounds.Intersect(item.clip).IsEmpty();
 }

@@ -14,7 +14,8 @@
 
 namespace {
 
-using testing::Test, testing::ElementsAre, testing::IsEmpty, testing::HasSubstr, testing::StartsWith, testing::Not, testing::ThrowsMessage;
+using testing::Test, testing::ElementsAre, testing::IsEmpty, testing::HasSubstr, testing::StartsWith, testing::Not,
+    testing::ThrowsMessage;
 
 class Playing : public Test {
 protected:
@@ -38,15 +39,18 @@ TEST_F(Playing, LookListsOnlyWhatAFingerCanReach) {
 }
 
 TEST_F(Playing, TapsDragsAndTypesByNameLabelAndPoint) {
-    Answers("tap List/Row[2]\n\n# a comment\ntap \"Guest 3・お客さん\"\ntap 360 640\n"
-            "drag 360 950 360 650\nuntil \"Guest 6\"\nhold Row[6] 0.5\ntap Name\ntype 太郎 <b>\n");
+    Answers(
+        "tap List/Row[2]\n\n# a comment\ntap \"Guest 3・お客さん\"\ntap 360 640\n"
+        "drag 360 950 360 650\nuntil \"Guest 6\"\nhold Row[6] 0.5\ntap Name\ntype 太郎 <b>\n");
     EXPECT_THAT(scene.tapped, ElementsAre(2, 3, 0, 6));
     EXPECT_EQ(player.Text("Name"), "太郎 <b>");
 }
 
 TEST_F(Playing, AnswersEachBadCommandWithItsReasonAndGoesOn) {
-    const auto answers = Answers("tap Row[1]\ntap Nothing\ntap \"No\"\ntap 9999 1\ntype x\nwait -1\nwait nan\n"
-                                 "jump \xff\nshot /nowhere/a.png\nuntil Row[19]\ntap Row", false);
+    const auto answers = Answers(
+        "tap Row[1]\ntap Nothing\ntap \"No\"\ntap 9999 1\ntype x\nwait -1\nwait nan\n"
+        "jump \xff\nshot /nowhere/a.png\nuntil Row[19]\ntap Row",
+        false);
     EXPECT_THAT(answers, ElementsAre(HasSubstr("covered or disabled"), HasSubstr("no control Nothing"),
                                      HasSubstr("reads"), HasSubstr("off the screen"), HasSubstr("no field"),
                                      HasSubstr("seconds"), HasSubstr("seconds"), HasSubstr("unknown command"),

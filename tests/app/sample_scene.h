@@ -12,7 +12,8 @@ struct SampleScene {
     static constexpr Color kInk = Color::Hex(0x3a1f47);
 
     static View Label(const std::string& text, TextFormat format = {.size = 32}) {
-        return View("Label").With<Text>(text).Stretch().Tint(kInk).Edit<Text>([=](Text& label) { label.format = format; });
+        return View("Label").With<Text>(text).Stretch().Tint(kInk).Edit<Text>(
+            [=](Text& label) { label.format = format; });
     }
 
     static View Plate(const std::string& name, std::uint32_t color) {
@@ -20,7 +21,10 @@ struct SampleScene {
     }
 
     View Row(int index) {
-        return Plate("Row", 0xffe3b0).Size(520, 90).With<Button>().Children(Label(Format("Guest {0}・お客さん", index)))
+        return Plate("Row", 0xffe3b0)
+            .Size(520, 90)
+            .With<Button>()
+            .Children(Label(Format("Guest {0}・お客さん", index)))
             .Edit<Button>([this, index](Button& button) {
                 button.interactable = index != 1;
                 button.onClick.Connect([this, index] { tapped.push_back(index); });
@@ -28,7 +32,11 @@ struct SampleScene {
     }
 
     View Field() {
-        return Plate("Name", 0xffffff).Size(520, 80).With<Mask>().With<InputField>().Into(field)
+        return Plate("Name", 0xffffff)
+            .Size(520, 80)
+            .With<Mask>()
+            .With<InputField>()
+            .Into(field)
             .Children(Label("", {.size = 32, .align = HAlign::Left}).Children(Plate("Caret", 0).Size(2, 36)))
             .Edit<InputField>([](InputField& input) {
                 input.label = input.node->GetInChildren<Text>();
@@ -38,7 +46,11 @@ struct SampleScene {
 
     View List() {
         const auto rows = view::Repeat(20, [this](int index) { return Row(index); });
-        return Plate("List", 0xf3e6cf).Size(560, 400).With<Mask>().With<ScrollRect>().Into(list)
+        return Plate("List", 0xf3e6cf)
+            .Size(560, 400)
+            .With<Mask>()
+            .With<ScrollRect>()
+            .Into(list)
             .Children(view::Column({.spacing = 10}, rows).Dock(Anchor::Top).Fit())
             .Edit<ScrollRect>([](ScrollRect& scroll) {
                 scroll.viewport = scroll.node;
@@ -48,11 +60,15 @@ struct SampleScene {
 
     void Build(Node& root) {
         const ParticleSettings stars{.sprites = {"tap_star"}, .rate = 30, .speed = {100, 240}};
-        Plate("Window", 0xfff6e3).Size(620, 1100)
-            .Children(View("Stars").At(0, 400).With<ParticleSystem>(stars),
-                      Animals::Portrait({.facing = 130}).Scale(2.5f).At(0, 300).With<Animator>(Animals::Walk(Animal::Pig)),
-                      view::Box("Title", Label("Welcome! <color=#cf2447>ようこそ</color>", {.size = 48})).Size(580, 70).At(0, 240),
-                      Field().At(0, 140), List().At(0, -160))
+        Plate("Window", 0xfff6e3)
+            .Size(620, 1100)
+            .Children(
+                View("Stars").At(0, 400).With<ParticleSystem>(stars),
+                Animals::Portrait({.facing = 130}).Scale(2.5f).At(0, 300).With<Animator>(Animals::Walk(Animal::Pig)),
+                view::Box("Title", Label("Welcome! <color=#cf2447>ようこそ</color>", {.size = 48}))
+                    .Size(580, 70)
+                    .At(0, 240),
+                Field().At(0, 140), List().At(0, -160))
             .BuildIn(*root.AddChild("Canvas").Add<Canvas>()->node);
     }
 

@@ -16,8 +16,12 @@
 
 #if __has_feature(address_sanitizer)
 // The graphics driver leaks when it is unloaded, and the desktop bus never frees its connection.
-extern "C" int dlclose(void*) { return 0; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" int dlclose(void*) {
+    return 0;
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
 #endif
 
 namespace {
@@ -59,7 +63,8 @@ Task<> Play(SampleScene* scene) {
 TEST(DesktopWindow, AnswersRealClicksTheWheelAndTypingWithoutASoundDevice) {
     int channel[2];
     ASSERT_EQ(pipe(channel), 0);
-    const pid_t server = Launch({"Xvfb", "-displayfd", ToText(channel[1]), "-screen", "0", "560x640x24", "-nolisten", "tcp", "-noreset"});
+    const pid_t server = Launch(
+        {"Xvfb", "-displayfd", ToText(channel[1]), "-screen", "0", "560x640x24", "-nolisten", "tcp", "-noreset"});
     const ScopeGuard stopServer([server] {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
@@ -83,7 +88,8 @@ TEST(DesktopWindow, AnswersRealClicksTheWheelAndTypingWithoutASoundDevice) {
 
 TEST(DesktopWindow, SaysSoWhenThereIsNoDisplay) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
-    EXPECT_THAT([] { PlayOnDesktop({}); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+    EXPECT_THAT([] { PlayOnDesktop({}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 
 }  // namespace

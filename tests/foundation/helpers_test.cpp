@@ -101,7 +101,9 @@ TEST_F(Helpers, SettersChangeOnlyTheAxesThatTheyName) {
     EXPECT_EQ(node.sizeDelta, (Vec2{10, 21}));
 }
 
-Task<> AwaitEnd(Ref<Animator> animator) { co_await WaitForAnimation(animator); }
+Task<> AwaitEnd(Ref<Animator> animator) {
+    co_await WaitForAnimation(animator);
+}
 
 TEST_F(Helpers, AnimationsSendTheirEventsAreAwaitedAndPutTheirNodeAway) {
     Node& node = Put(Plate("Effect").With<Animator>(AnimationClip(1).Event(0.5f, "CallEvent2")));

@@ -29,9 +29,10 @@ protected:
 };
 
 TEST_F(Lists, AlignmentPlansSymmetricLinesAndCentresThem) {
-    const auto group = Put(view::Box("Group", view::Repeat(4, [](int) { return Plate("Cell"); }))).Add<AlignmentLayoutGroup>();
+    const auto group =
+        Put(view::Box("Group", view::Repeat(4, [](int) { return Plate("Cell"); }))).Add<AlignmentLayoutGroup>();
     const std::tuple<int, int, std::vector<int>> cases[] = {
-        {5, 0, {0}},        {5, 5, {5}},           {5, 6, {3, 3}},        {5, 7, {4, 3}},          {5, 13, {4, 5, 4}},
+        {5, 0, {0}},        {5, 5, {5}},           {5, 6, {3, 3}},        {5, 7, {4, 3}},       {5, 13, {4, 5, 4}},
         {5, 14, {5, 4, 5}}, {3, 10, {3, 2, 3, 2}}, {3, 11, {3, 3, 3, 2}}, {4, 13, {4, 3, 3, 3}}};
     for (const auto& [most, count, lines] : cases) {
         group->maxNum = most;
@@ -85,9 +86,11 @@ TEST_F(Lists, ARowRecyclesSideways) {
 }
 
 TEST_F(Lists, ItemsAreBroughtIntoPlaceAtOnceOrSteadily) {
-    const auto scroll = PutScrollView(view::Column({}, view::Repeat(20, [](int) { return Plate("Cell"); })).Dock(Anchor::Top).Fit());
+    const auto scroll =
+        PutScrollView(view::Column({}, view::Repeat(20, [](int) { return Plate("Cell"); })).Dock(Anchor::Top).Fit());
     const auto set = scroll->node->Add<ScrollSet>();
     const Ref<Node> content = scroll->content;
+    player.Frames(1);
     set->AdjusVerticalWarp(scroll, content->Child(4));
     player.Wait(0.1f);
     EXPECT_EQ(content->anchoredPosition.y, 400);

@@ -9,16 +9,19 @@ using testing::ElementsAre, testing::Pointwise, testing::FloatNear;
 using Loop = UITweenData::LoopMode;
 using Property = UITweenData::PropertyType;
 
-UITweenData Rise(float height, float duration = 1) { return {.relative = true, .duration = duration, .movement = {0, height}}; }
+UITweenData Rise(float height, float duration = 1) {
+    return {.relative = true, .duration = duration, .movement = {0, height}};
+}
 
 class Tweens : public BlankScreen {
 protected:
     static Ref<UITransition> AddTransition(Node& node) {
         static const auto preset = std::make_shared<UITransitionPreset>(UITransitionPreset{
-            {.m_AnimationDatas = {{State::Show, {}, {Rise(-100)}},
-                                  {State::Hide, {}, {Rise(200)}},
-                                  {State::Press, {}, {{.duration = 0.2f, .propertyType = Property::Scale, .movement = Vec3::All(0.5f)}}},
-                                  {State::Click, {}, {Rise(10, 0.2f)}}}}});
+            {.m_AnimationDatas = {
+                 {State::Show, {}, {Rise(-100)}},
+                 {State::Hide, {}, {Rise(200)}},
+                 {State::Press, {}, {{.duration = 0.2f, .propertyType = Property::Scale, .movement = Vec3::All(0.5f)}}},
+                 {State::Click, {}, {Rise(10, 0.2f)}}}}});
         const auto transition = node.Add<UITransition>();
         transition->m_TransitionData.m_Preset = preset;
         return transition;
@@ -36,8 +39,8 @@ TEST_F(Tweens, EachLoopModeFollowsItsCourse) {
                           {Loop::Once, 0, {1, 2, 3, 4, 4}, true},
                           {Loop::Loop, 0, {1, 2, 3, 0, 1}},
                           {Loop::PingPong, 0, {1, 2, 3, 4, 3, 2, 1, 0, 1}},
-                          {Loop::DelayedLoop, 0.5f, {0, 1, 2, 3, 4, 4, 4, 1}},
-                          {Loop::DelayedPingPong, 0.5f, {0, 1, 2, 3, 4, 3, 2, 1, 0, 0, 0, 1}}};
+                          {Loop::DelayedLoop, 0.375f, {0, 1.5f, 2.5f, 3.5f, 4, 4, 1.5f}},
+                          {Loop::DelayedPingPong, 0.375f, {0, 1.5f, 2.5f, 3.5f, 3.5f, 2.5f, 1.5f, 0.5f, 0, 0, 1.5f}}};
     for (const Case& each : cases) {
         Node& node = Put(View("Node"));
         UITweenData tween = Rise(4);
@@ -76,9 +79,11 @@ TEST_F(Tweens, AnAnimationPausesResumesAndStopsInItsBasePose) {
 TEST_F(Tweens, ChildrenAreShownInTurnFromLeftToRightAndHiddenWithTheirParent) {
     const auto parent = AddTransition(Put(View("Parent")));
     parent->m_StateOnEnable = UITransition::StateOnEnable::ShowAlways;
-    parent->m_ShowStateOption = {.m_SortChildrenBy = UITransition::StateOption::SortChildrenBy::PositionX, .m_ChildDelaySequencial = 0.1f};
+    parent->m_ShowStateOption = {.m_SortChildrenBy = UITransition::StateOption::SortChildrenBy::PositionX,
+                                 .m_ChildDelaySequencial = 0.1f};
     std::vector<Ref<UITransition>> children;
-    for (const float x : {30.f, 10.f, 0.f, 20.f}) children.push_back(AddTransition(View("Child").At(x, 0).BuildIn(*parent->node)));
+    for (const float x : {30.f, 10.f, 0.f, 20.f})
+        children.push_back(AddTransition(View("Child").At(x, 0).BuildIn(*parent->node)));
     children[2]->m_ShowStateOption.m_IgnoreParent = true;
     const auto heights = [&] {
         std::vector<float> all;

@@ -1,9 +1,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "foundation/blank_screen.h"
+#include "foundation/data.h"
 #include "foundation/widgets/arched_text.h"
 #include "foundation/widgets/buttons.h"
-#include "foundation/data.h"
 #include "foundation/widgets/player_widgets.h"
 #include "foundation/widgets/screen_fit.h"
 #include "foundation/widgets/spinners.h"
@@ -122,7 +122,8 @@ TEST_F(Widgets, PanelsAvoidNotchesAndCamerasKeepTheirShape) {
     EXPECT_NEAR(panel.Size().y, 1152, 0.01f);
 
     const auto camera = Put(View("Camera")).Add<Camera>();
-    for (const auto& [screen, share] : {std::pair<Vec2, Vec2>{{1080, 2400}, {1, 0.8f}}, {{1536, 2048}, {0.75f, 1}}, {{720, 1280}, {1, 1}}}) {
+    for (const auto& [screen, share] :
+         {std::pair<Vec2, Vec2>{{1080, 2400}, {1, 0.8f}}, {{1536, 2048}, {0.75f, 1}}, {{720, 1280}, {1, 1}}}) {
         player.display.size = screen;
         AdjustAspect::Adjust(camera->node);
         EXPECT_EQ(camera->viewRect, Rect::FromCenter({0.5f, 0.5f}, share));
