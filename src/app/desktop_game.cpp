@@ -7,6 +7,7 @@
 #include "platform/desktop/machine.h"
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/window.h"
+#include "platform/stand_ins/stand_in_notifications.h"
 
 void PlayOnDesktop(const GameOptions& options, const GameSetUp& setUp) {
     const SystemClock clock;
@@ -18,6 +19,8 @@ void PlayOnDesktop(const GameOptions& options, const GameSetUp& setUp) {
 
     Application app(platform);
     StartGame(app, options, setUp);
+    Application::Service<StandInNotifications>().DeliverTo(
+        [](const NotificationService::Notice& notice) { NotifyDesktop(notice.title, notice.text); });
     DrawList list;
     while (!app.HasQuit() && !window.IsClosed()) {
         if (window.IsMinimized()) {

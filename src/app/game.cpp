@@ -4,6 +4,9 @@
 #include "foundation/main_manager.h"
 #include "kit/kit.h"
 #include "kit/tap_effect_view.h"
+#include "platform/stand_ins/stand_ins.h"
+#include "server/client/client_views.h"
+#include "services/services.h"
 #include "town/town_view.h"
 
 namespace {
@@ -14,6 +17,9 @@ constexpr const char* kFirstScene = "First";
 void RegisterFeatures(Application& app) {
     MainManager::Register(app);
     kit::Register();
+    ProvideStandIns(app);
+    RegisterServerClient();
+    RegisterServices(app);
     RegisterTown();
 
     RegisterTapEffect(app);

@@ -13,7 +13,7 @@
 struct AudioClip;
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Text, Composition, Key };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Text, Composition, Key, LetterDown, LetterUp };
     enum class Key { None, Backspace, Delete, Left, Right, Home, End, Enter, Escape, Paste };
 
     Kind kind = Kind::PointerMove;
@@ -24,6 +24,8 @@ struct InputEvent {
     // Text: what was typed. Composition: what the input method is still composing, or nothing once it is done.
     std::string text;
     Key key = Key::None;
+    // LetterDown and LetterUp: the key, from a to z, whatever it types.
+    char letter = 0;
 };
 
 class Display {

@@ -17,6 +17,7 @@ struct State {
     bool pressedThisFrame = false;
     bool isOverPressed = false;
     Ref<Node> pressed, dragged, focused;
+    std::string heldLetters;
 };
 
 State& state = Static<State>();
@@ -102,6 +103,9 @@ bool WasPressedThisFrame() {
 Vec2 PointerPosition() {
     return state.pointer.position;
 }
+bool IsLetterHeld(char letter) {
+    return state.heldLetters.find(letter) != std::string::npos;
+}
 Ref<Node> PressTarget(Ref<Node> hit) {
     return Nearest<PressHandler>(std::move(hit));
 }
@@ -126,6 +130,8 @@ void Dispatch(const std::vector<InputEvent>& events) {
             case Kind::Text:
             case Kind::Composition:
             case Kind::Key: Type(event); break;
+            case Kind::LetterDown: state.heldLetters += event.letter; break;
+            case Kind::LetterUp: std::erase(state.heldLetters, event.letter); break;
         }
     }
 }

@@ -53,6 +53,8 @@ namespace Input {
 
 bool WasPressedThisFrame();
 Vec2 PointerPosition();
+// For developers' shortcuts; typing goes through KeyHandler.
+bool IsLetterHeld(char letter);
 
 // The node that would get a press on `hit`, if any.
 Ref<Node> PressTarget(Ref<Node> hit);

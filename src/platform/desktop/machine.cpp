@@ -1,7 +1,10 @@
 #include "platform/desktop/machine.h"
 
 #include <SDL_misc.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -62,4 +65,13 @@ bool OpenAddress(const std::string& address) {
     // What follows the question mark may be the player's own words.
     Log::Warning("Cannot open \"{0}\"", address.substr(0, address.find('?')));
     return false;
+}
+
+void NotifyDesktop(const std::string& title, const std::string& text) {
+    const std::string name = "--app-name=" + DeviceFacts().productName;
+    const char* arguments[] = {"notify-send", name.c_str(), "--", title.c_str(), text.c_str(), nullptr};
+    pid_t process = 0;
+    if (posix_spawnp(&process, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0) {
+        waitpid(process, nullptr, 0);
+    }
 }

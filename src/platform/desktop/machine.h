@@ -18,3 +18,6 @@ Settings ReadSettings(const std::string& path);
 // Hands a web or mail address to the desktop, without a shell. False, and logged, for any other kind of address
 // and when nothing opens it.
 bool OpenAddress(const std::string& address);
+
+// Hands a notice to the desktop's notification service through notify-send; does nothing where that is missing.
+void NotifyDesktop(const std::string& title, const std::string& text);

@@ -177,6 +177,12 @@ void Window::Handle(const SDL_Event& event) {
             if (const auto key = KeyOf(event.key.keysym); key != InputEvent::Key::None && !composing_) {
                 input_.push_back({.kind = Kind::Key, .key = key});
             }
+            [[fallthrough]];
+        case SDL_KEYUP:
+            if (const SDL_Keycode code = event.key.keysym.sym; code >= SDLK_a && code <= SDLK_z && !event.key.repeat) {
+                input_.push_back({.kind = event.type == SDL_KEYDOWN ? Kind::LetterDown : Kind::LetterUp,
+                                  .letter = static_cast<char>(code)});
+            }
             break;
         default: break;
     }

@@ -65,7 +65,7 @@ private:
 }  // namespace
 
 bool IsSecret(std::string_view name) {
-    return name == "generate_id" || name.find("password") != std::string_view::npos;
+    return name == "generate_id" || name == "receipt" || name.find("password") != std::string_view::npos;
 }
 
 template <class Record>

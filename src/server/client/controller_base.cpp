@@ -1,0 +1,39 @@
+#include "server/client/controller_base.h"
+
+#include <algorithm>
+
+#include "foundation/task_custom.h"
+#include "foundation/timer.h"
+#include "server/client/error_handler.h"
+
+namespace Brightmoor::Controllers {
+
+ControllerBase::Connection::Connection(const std::string& address, const FormFields& formFields) : key_(address) {
+    for (const auto& [name, value] : formFields) key_ += ", " + name + ":" + value;
+    if (std::ranges::count(connectionList, key_) > 0) throw std::runtime_error("同じ通信が走ってます");
+    connectionList.push_back(key_);
+}
+
+ControllerBase::Connection::~Connection() {
+    std::erase(connectionList, key_);
+}
+
+void ControllerBase::Accept(const MpoBase* record) {
+    if (!record) {
+        ReportConnectionError();
+        throw std::runtime_error("データがNullです");
+    }
+    if (!record->baseParam) throw std::runtime_error("The reply has no header");
+    const BaseParamMpo& header = *record->baseParam;
+    if (!header.error.empty()) {
+        if (!TaskCustom::IsAppQuit) ErrorHandler::DataConsistencyError();
+        throw std::runtime_error("エラー: " + header.error);
+    }
+    if (header.server_datetime != DateTime()) Timer::SetNowDateTime(header.server_datetime);
+}
+
+void ControllerBase::ReportConnectionError() {
+    if (!TaskCustom::IsAppQuit) ErrorHandler::ConnectionError();
+}
+
+}  // namespace Brightmoor::Controllers

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/statics.h"
+#include "server/client/web_request.h"
+
+namespace Brightmoor::Controllers {
+
+// The base of the game's own controllers. A guarded request:
+//
+//   - fails at once, and shows nothing, while an identical one is under way;
+//   - on any other failure, an `error` in the header included, opens the error dialog and then fails;
+//   - on success sets the game clock, and gives a record that is present and has a header.
+class ControllerBase : public Kestrel::Network::ControllerBase {
+protected:
+    using Kestrel::Network::ControllerBase::ControllerBase;
+    using FormFields = Kestrel::Network::FormFields;
+
+    template <class T>
+    Task<Shared<T>> AutoErrorDetectPostAsync(const std::string& functionName, FormFields formFields,
+                                             int timeout = Kestrel::Network::kTimeoutSeconds) const {
+        return Guarded<T>(url + "/" + functionName, std::move(formFields), timeout);
+    }
+
+private:
+    // Holds a request's key for as long as it lives.
+    class Connection {
+    public:
+        Connection(const std::string& address, const FormFields& formFields);
+        Connection(const Connection&) = delete;
+        Connection& operator=(const Connection&) = delete;
+        ~Connection();
+
+    private:
+        std::string key_;
+    };
+
+    template <class T>
+    static Task<Shared<T>> Guarded(std::string address, FormFields formFields, int timeout) {
+        const Connection connection(address, formFields);
+        try {
+            const Shared<T> record = co_await Kestrel::Network::WebRequest::PostAsync<T>(address, formFields, timeout);
+            Accept(record ? &*record : nullptr);
+            co_return record;
+        } catch (const std::exception&) {
+            ReportConnectionError();
+            throw;
+        }
+    }
+
+    static void Accept(const MpoBase* record);
+    static void ReportConnectionError();
+
+    // The keys hold the real values of secret fields: never log one.
+    static inline auto& connectionList = Static<std::vector<std::string>>();
+};
+
+}  // namespace Brightmoor::Controllers

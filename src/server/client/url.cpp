@@ -1,0 +1,35 @@
+#include "server/client/url.h"
+
+#include "engine/application.h"
+#include "engine/scene/scenes.h"
+
+void Url::Register() {
+    Resources::RegisterAsset<Url>("Url", [] {
+        const Settings& settings = CurrentPlatform().settings;
+        return std::make_shared<Url>(Url{
+            {settings.Flag("server.is_testing"), settings.Text("server.production"), settings.Text("server.test")}});
+    });
+}
+
+const Url& Url::Instance() {
+    return *Resources::Load<Url>("Url");
+}
+
+std::string AppVersion() {
+    return CurrentPlatform().facts.appVersion;
+}
+
+std::string DeviceModel() {
+    return CurrentPlatform().facts.deviceModel;
+}
+
+std::string DeviceLanguageName() {
+    switch (CurrentPlatform().facts.language) {
+        case SystemLanguage::English: return "English";
+        case SystemLanguage::French: return "French";
+        case SystemLanguage::German: return "German";
+        case SystemLanguage::Japanese: return "Japanese";
+        case SystemLanguage::Unknown: break;
+    }
+    return "Unknown";
+}
