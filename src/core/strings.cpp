@@ -35,10 +35,16 @@ std::pair<char32_t, size_t> DecodeOne(std::string_view text) {
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return "";
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+    // The last is the space of a Japanese keyboard.
+    constexpr std::string_view kSpaces[] = {" ", "\t", "\n", "\v", "\f", "\r", "\u00a0", "\u3000"};
+    for (std::size_t before = 0; before != text.size();) {
+        before = text.size();
+        for (const std::string_view space : kSpaces) {
+            if (text.starts_with(space)) text.remove_prefix(space.size());
+            if (text.ends_with(space)) text.remove_suffix(space.size());
+        }
+    }
+    return text;
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
