@@ -13,5 +13,5 @@ struct ShopHandoff {
 // ShopNotEnoughDialog derives from it.
 struct ShopNotEnoughHandoff {
     // The tickets that a visit takes.
-    static inline int& NeedChipSwapSlotScene = Static(0);
+    static inline int& NeedChipSwapSlotScene = Static(5);
 };

@@ -65,6 +65,8 @@ void Tutorial2::TapCloseDialog() {
 void Tutorial2::LateUpdate() {
     if (!_standIn || !_targetRect) return;
     _targetRect->SetPosition(_standIn->Position());
+    // The control may have been lifted out of a window that was still popping up.
+    if (_dialog->isAnimated) _targetRect->localScale = _standIn->WorldScale() / node->WorldScale().x;
     Point();
 }
 

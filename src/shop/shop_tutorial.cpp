@@ -1,0 +1,124 @@
+// The shop's tutorial: two free purchases, the pig and then the gold insurance. The script only points; the player's
+// own taps on the lifted controls move it on.
+#include "foundation/localization.h"
+#include "foundation/scene_transition.h"
+#include "foundation/slots_basic_tool.h"
+#include "foundation/task_custom.h"
+#include "foundation/tutorial/tutorial_status_manager.h"
+#include "services/analytics/firebase_event_manager.h"
+#include "shop/shop_manager.h"
+
+namespace Brightmoor::Shop {
+namespace {
+
+Task<> Until(std::function<bool()> condition) {
+    if (co_await TaskCustom::WaitUntilStopByAppQuit(std::move(condition))) throw Cancelled();
+}
+
+}  // namespace
+
+Task<> ShopManager::ReadyForTutorial() {
+    transparentFilter->SetActive(true);
+    if (SceneTransition::IsChangeScene) co_await Until([] { return SceneTransition::IsChangeComplete; });
+    co_await SlotsBasicTool::WaitUntilTutorialStart();
+    transparentFilter->SetActive(false);
+    co_await PlayShopTutorial(TutorialStatusManager::GetTutorialState(TutorialType::Shop));
+}
+
+Task<> ShopManager::PlayShopTutorial(int i) {
+    if (i == 1) {
+        co_await PlayGuestPhase();
+        TutorialStatusManager::SetTutrialState(TutorialType::Shop, ++i);
+    }
+    if (i == 2) co_await PlayInsurancePhase();
+}
+
+Task<> ShopManager::PlayGuestPhase() {
+    using Property = FirebaseEventManager::PropertyName;
+    SwitchRaycastTarget(false);
+    _alignmentLayoutGroup_npc->SetEnabled(false);
+    co_await PointAt({"tr1_32", "tr1_26", _shopProductGenerator->Customer_Pig_Button, -300, -10});
+    for (const Property property :
+         {Property::shop_tutorial, Property::shop_open_timing_in24, Property::shop_open_timing_over24}) {
+        FirebaseEventManager::UpdateFirebaseStateProperty(property, 1);
+    }
+    co_await GuidePurchase();
+    co_await Say("tr1_33", "tr1_27");
+}
+
+Task<> ShopManager::PlayInsurancePhase() {
+    co_await PointAt({"tr1_34", "tr1_28", _insuranceTab, 135, 90});
+    co_await Until([this] { return tutorial_2->IsClosed() || _shopButton->TapInsuranceInTutorial; });
+    co_await CloseSpotlight();
+
+    _insuranceAlignmentLayoutGroup->SetEnabled(false);
+    SwitchRaycastTarget(false);
+    co_await Say("tr1_35", "tr1_29");
+    co_await PointAt({"tr1_36", "tr1_30", _shopProductGenerator->Insurance_Gold_Button, 477, -204, 64, true});
+    co_await GuidePurchase();
+    co_await Say("tr1_37", "tr1_31");
+    CheckDisplayRouletteUI();
+    CheckDisplayPiggybankUI();
+}
+
+// From the spotlight on a card to the closing of the purchase-complete dialog.
+Task<> ShopManager::GuidePurchase() {
+    co_await Until([this] { return tutorial_2->IsClosed() || _buyDialog->BuyDialogOpen; });
+    co_await CloseSpotlight();
+    _buyDialog->BuyDialogOpen = false;
+
+    co_await PointAt({.target = _buyButton});
+    co_await Until([this] { return _buyDialog->BuyButtonTap; });
+    _buyDialog->BuyButtonTap = false;
+    co_await CloseSpotlight();
+    co_await Until([this] {
+        return _buyDialog->PurchaseFail || _shopPurchaseComplete->IsOpened() ||
+               _shopPurchaseComplete->PurchaseCompletedInTutorial;
+    });
+    if (_buyDialog->PurchaseFail) throw Cancelled();
+    _shopPurchaseComplete->PurchaseCompletedInTutorial = false;
+
+    co_await PointAt({.target = _completeBuyButton});
+    co_await Until([this] { return !_shopPurchaseComplete->IsOpened(); });
+    co_await CloseSpotlight();
+    co_await Until([this] { return _shopPurchaseComplete->IsClosed(); });
+}
+
+Task<> ShopManager::PointAt(Pointer pointer) {
+    // A product list without the card leaves nothing to point at.
+    if (TaskCustom::IsAppQuit || !pointer.target) throw Cancelled();
+    const bool speaks = !pointer.title.empty();
+    tutorial_2->IsFrameActive = tutorial_2->PlayOpenSE = speaks;
+    const Ref<Node> target = pointer.target->node;
+    co_await tutorial_2->Initialize(speaks ? Localization::GetText(pointer.title) : "",
+                                    speaks ? Localization::GetText(pointer.description) : "", target, pointer.isArrowUp,
+                                    target->Parent(), pointer.frameY, pointer.arrowY, pointer.target, pointer.arrowX, true);
+}
+
+Task<> ShopManager::Say(std::string number, std::string description) {
+    co_await tutorial_1->Initialize(Localization::GetText(number), Localization::GetText(description));
+    co_await Until([this] { return tutorial_1->IsClosed(); });
+}
+
+Task<> ShopManager::CloseSpotlight() {
+    CloseTutrialDialog();
+    co_await Until([this] { return tutorial_2->IsClosed(); });
+}
+
+void ShopManager::CloseTutrialDialog() {
+    if (tutorial_1->IsOpened()) tutorial_1->TapCloseDialog();
+    if (!tutorial_2->IsOpened()) return;
+    tutorial_2->IsTapClose = true;
+    tutorial_2->TapCloseDialog();
+}
+
+void ShopManager::SwitchRaycastTarget(bool on) {
+    const Ref<Drawable> targets[] = {_buyButton, _insuranceTab, _completeBuyButton,
+                                     _shopProductGenerator->Customer_Pig_Button,
+                                     _shopProductGenerator->Insurance_Gold_Button};
+    for (const Ref<Drawable>& target : targets) {
+        if (target) target->raycastTarget = on;
+    }
+}
+
+}  // namespace Brightmoor::Shop
