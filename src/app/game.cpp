@@ -7,6 +7,7 @@
 #include "platform/stand_ins/stand_ins.h"
 #include "server/client/client_views.h"
 #include "services/services.h"
+#include "shop/shop_manager.h"
 #include "town/town_view.h"
 
 namespace {
@@ -23,6 +24,7 @@ void RegisterFeatures(Application& app) {
     RegisterTown();
 
     RegisterTapEffect(app);
+    RegisterShop();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "rewards/achieve_button.h"
 #include "server/client/controllers.h"
 #include "server/client/loading.h"
-#include "services/analytics/firebase_event_manager.h"
+#include "services/analytics/analytics.h"
 #include "shop/shop_manager.h"
 
 namespace Brightmoor::Shop {
@@ -22,7 +22,9 @@ namespace {
 using Property = FirebaseEventManager::PropertyName;
 using Event = FirebaseEventManager::EventName;
 
-bool IsInShopTutorial() { return TutorialStatusManager::IsInTutorial(TutorialType::Shop); }
+bool IsInShopTutorial() {
+    return TutorialStatusManager::IsInTutorial(TutorialType::Shop);
+}
 
 // The ranks' texts have consecutive keys.
 std::string RankText(const Item& guest, int firstKey) {
@@ -32,7 +34,8 @@ std::string RankText(const Item& guest, int firstKey) {
 
 std::string Question(const Item& item) {
     if (item.category == ItemCategory::NPC) return RankText(item, 177);
-    const bool isSold = item.IsCoins() || item.category == ItemCategory::Chips || item.category == ItemCategory::Insuarance;
+    const bool isSold =
+        item.IsCoins() || item.category == ItemCategory::Chips || item.category == ItemCategory::Insuarance;
     return isSold ? Localization::GetText("161", item.GetItemName()) : "";
 }
 
@@ -75,8 +78,8 @@ void BuyDialog::InitializeDialog(const Sprite* productIcon, const Sprite* charac
 
     const UserAssetsMpo& assets = *User::AssetsData();
     _paymentTypeIcon->sprite = _useCurrencyIcon->sprite = paymentIcon;
-    _useCurrencyNumText->text =
-        SlotsBasicTool::CoinAbbreviatedNotation(mpo->currency == ShopCurrencyType::Coin ? assets.coin : assets.diamond());
+    _useCurrencyNumText->text = SlotsBasicTool::CoinAbbreviatedNotation(
+        mpo->currency == ShopCurrencyType::Coin ? assets.coin : assets.diamond());
     _valueText->text = SlotsBasicTool::CoinAbbreviatedNotation(mpo->price);
     _buyButtonImage->sprite = buySprite;
     _dialog->Open();
@@ -96,8 +99,7 @@ Task<> BuyDialog::CheckPurchase() {
 }
 
 Task<> BuyDialog::Purchase() {
-    Loading::Open();
-    const ScopeGuard closeOverlay(Loading::Close);
+    const LoadingScope loading;
     try {
         Apply(co_await ShopController(Url::Main()).Buy(User::GenerateId(), _mpo->id));
     } catch (const std::exception&) {
@@ -107,9 +109,7 @@ Task<> BuyDialog::Purchase() {
 }
 
 void BuyDialog::Apply(const Shared<ShopMpo>& reply) {
-    if (const auto cleared = reply->achieve ? reply->achieve->GetNewlyCleared() : nullptr) {
-        _achieveButton->Initialize(cleared).Forget();
-    }
+    _achieveButton->AnnounceNewlyCleared(reply->achieve);
     if (TutorialStatusManager::GetTutorialState(TutorialType::Shop) == 2) {
         TutorialStatusManager::SetTutrialState(TutorialType::Shop, 3);
     }

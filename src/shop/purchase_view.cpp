@@ -11,7 +11,8 @@ namespace {
 constexpr float kEffectY = 330;
 
 View Sum(const std::string& key, const kit::TextStyle& style, Ref<Image>& icon, Ref<Text>& amount) {
-    return kit::Row({}, kit::Label(key, style.Left()).Flexible(), kit::Amount("icon_coin", style).Into(icon).Into(amount))
+    return kit::Row({}, kit::Label(key, style.Left()).Flexible(),
+                    kit::Amount("icon_coin", style).Into(icon).Into(amount))
         .Size(420, 46);
 }
 
@@ -24,18 +25,22 @@ View Delivery(const std::string& name, const View& prize, const Ref<Node>& place
     };
     const AnimationClip clip =
         AnimationClip(kLands)
-            .Keys("Prize", Channel::Scale, {{0, 0}, {0.4f, 1, Ease::OutBack}, {kLeaves, 1}, {kLands, 0.2f, Ease::InCubic}})
+            .Keys("Prize", Channel::Scale,
+                  {{0, 0}, {0.4f, 1, Ease::OutBack}, {kLeaves, 1}, {kLands, 0.2f, Ease::InCubic}})
             .Keys("Rays", Channel::Scale, {{0, 0}, {0.3f, 1, Ease::OutQuad}, {kLeaves, 1}, {kLeaves + 0.2f, 0}})
             .Drive("Prize", fly);
-    return kit::Box(name, kit::Rays(520), kit::StarBurst(), View(prize).Named("Prize")).At(0, kEffectY).With<Animator>(clip).Hidden();
+    return kit::Box(name, kit::Rays(520), kit::StarBurst(), View(prize).Named("Prize"))
+        .At(0, kEffectY)
+        .With<Animator>(clip)
+        .Hidden();
 }
 
 View Welcome(ShopPurchaseComplete& self) {
     const auto cheering = [](Animal kind, float x) {
         return Animals::Portrait({.kind = kind}).Scale(1.9f).At(x, -110).With<Animator>(Animals::Cheer(kind));
     };
-    const AnimationClip clip =
-        AnimationClip(2.4f).Keys("Stage", Channel::Scale, {{0, 0}, {0.4f, 1, Ease::OutBack}, {2.1f, 1}, {2.4f, 0, Ease::InBack}});
+    const AnimationClip clip = AnimationClip(2.4f).Keys(
+        "Stage", Channel::Scale, {{0, 0}, {0.4f, 1, Ease::OutBack}, {2.1f, 1}, {2.4f, 0, Ease::InBack}});
     const View gain = kit::Row({.spacing = 12}, kit::Label("shop.revenue_up", kit::kTitle.Sized(36)),
                                kit::Value(kit::kTitle.Colored(kit::palette::kBrightGain)).Into(self._increseText));
     return kit::Box("GuestEffect",
@@ -52,16 +57,22 @@ View Welcome(ShopPurchaseComplete& self) {
 
 Ref<BuyDialog> BuildBuyDialog(Node& parent) {
     auto self = parent.AddChild("Buy").Add<BuyDialog>();
-    const View product = kit::Row({.spacing = 8}, kit::Icon("", 176).Into(self->_characterIcon),
-                                  kit::Icon("", 160).Into(self->_npcProductIcon),
-                                  kit::Value(kit::kTitle).Into(self->_itemNumText));
+    const View product =
+        kit::Row({.spacing = 8}, kit::Icon("", 176).Into(self->_characterIcon),
+                 kit::Icon("", 160).Into(self->_npcProductIcon), kit::Value(kit::kTitle).Into(self->_itemNumText));
     self->_dialog = kit::Window(
         *self, {.title = "shop.confirm_title", .closable = true, .spacing = 18},
         kit::Well(kit::Icon("glow", 200), View(product).Stretch()).Size(460, 208),
         kit::Paragraph().Named("Question").Into(self->_purchaseText),
-        kit::Column({}, Sum("shop.price", kit::kHeading, self->_paymentTypeIcon, self->_valueText).Named("Price"), kit::Divider(420),
-                    Sum("shop.held", kit::kCaption.Sized(25), self->_useCurrencyIcon, self->_useCurrencyNumText).Named("Held")).Fit(),
-        kit::Button("shop.buy", kit::Style::Primary, self, &BuyDialog::StartPurphase).Named("Confirm").Width(300).Into(self->_buyButtonImage));
+        kit::Column(
+            {}, Sum("shop.price", kit::kHeading, self->_paymentTypeIcon, self->_valueText).Named("Price"),
+            kit::Divider(420),
+            Sum("shop.held", kit::kCaption.Sized(25), self->_useCurrencyIcon, self->_useCurrencyNumText).Named("Held"))
+            .Fit(),
+        kit::Button("shop.buy", kit::Style::Primary, self, &BuyDialog::StartPurphase)
+            .Named("Confirm")
+            .Width(300)
+            .Into(self->_buyButtonImage));
     return self;
 }
 
@@ -78,15 +89,18 @@ Ref<ShopPurchaseComplete> BuildShopPurchaseComplete(Node& parent, const UserInfo
     };
     self->_dialog = kit::Window(
         *self, {.title = "shop.complete_title"},
-        kit::Box("Bought", kit::Rays(320), kit::Icon("", 176).Into(self->itemImage).Do(kit::Plays(kit::Bob())), kit::Sparkles().Size(300, 200)).Size(300, 220),
-        kit::Paragraph().Named("Thanks").Into(self->_completeText),
-        kit::Button("ok", kit::Style::Primary, close));
+        kit::Box("Bought", kit::Rays(320), kit::Icon("", 176).Into(self->itemImage).Do(kit::Plays(kit::Bob())),
+                 kit::Sparkles().Size(300, 200))
+            .Size(300, 220),
+        kit::Paragraph().Named("Thanks").Into(self->_completeText), kit::Button("ok", kit::Style::Primary, close));
     self->_dialog->openSoundName = "fanfare";
 
     kit::Layer("Effects", Welcome(*self).Into(self->_npcPurchaseEffect),
-               Delivery("InsuranceEffect", kit::Icon("icon_insurance_5", 220).Into(self->_insuranceEffectImage), header.insuranceIcon)
+               Delivery("InsuranceEffect", kit::Icon("icon_insurance_5", 220).Into(self->_insuranceEffectImage),
+                        header.insuranceIcon)
                    .Into(self->_insurancePurchaseEffect),
-               Delivery("TicketEffect", kit::Icon("icon_chiptower", 240), header.ticketIcon->node).Into(self->_goldTicketPurchaseEffect))
+               Delivery("TicketEffect", kit::Icon("icon_chiptower", 240), header.ticketIcon->node)
+                   .Into(self->_goldTicketPurchaseEffect))
         .With<Canvas>(SortingOrder::kEffects)
         .Edit<Canvas>([](Canvas& canvas) { canvas.overrideSorting = true; })
         .BuildIn(*self->node);

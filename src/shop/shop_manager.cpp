@@ -1,7 +1,6 @@
 #include "shop/shop_manager.h"
 
 #include "core/scope_guard.h"
-#include "engine/application.h"
 #include "foundation/data.h"
 #include "foundation/handoff/casino_select_handoff.h"
 #include "foundation/scene_transition.h"
@@ -13,9 +12,9 @@
 #include "rewards/piggybank_dialog.h"
 #include "rewards/roulette_dialog.h"
 #include "server/client/controllers.h"
-#include "services/analytics/play_time_measurer.h"
+#include "server/client/update_induction.h"
+#include "services/analytics/analytics.h"
 #include "services/purchase/purchase_shop_dialog.h"
-#include "title/update_induction.h"
 
 namespace Brightmoor::Shop {
 
@@ -28,7 +27,8 @@ Task<> ShopManager::Enter() {
 
     TutorialStatusManager::TutorialStatus = _shopMpo->assets->GetTutorialState();
     const ScopeGuard freeTheControls([this] { SwitchRaycastTarget(true); });
-    if (TutorialStatusManager::IsInTutorial(TutorialType::Shop) && _displaytab == kGuestTab) co_await ReadyForTutorial();
+    if (TutorialStatusManager::IsInTutorial(TutorialType::Shop) && _displaytab == kGuestTab)
+        co_await ReadyForTutorial();
 }
 
 Task<> ShopManager::Initialize() {
@@ -50,8 +50,10 @@ Task<> ShopManager::Initialize() {
 }
 
 Task<bool> ShopManager::LoadShop() {
-    _shopMpo = co_await ShopController(Url::Main()).LoadShopData(User::GenerateId(), CurrentPlatform().facts.appVersion, static_cast<int>(PlayTimeMeasurer::time), Data::AnalyticsData(), Data::BootCount());
-    co_return !co_await UpdateInduction::WaitOut(_shopMpo->baseParam->versions);
+    _shopMpo = co_await ShopController(Url::Main())
+                   .LoadShopData(User::GenerateId(), AppVersion(), PlayTimeMeasurer::WholeSeconds(),
+                                 Data::AnalyticsData(), Data::BootCount());
+    co_return !co_await UpdateInduction::WaitOutPrompt(_shopMpo->baseParam->versions);
 }
 
 void ShopManager::Update() {

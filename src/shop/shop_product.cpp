@@ -30,8 +30,8 @@ bool CanAfford(const ShopProductMpo& product) {
 bool IsFreeInTutorial(const Item& item) {
     const std::vector<int> kept = User::AssetsData()->GetTutorialState();
     const auto track = static_cast<size_t>(TutorialType::Shop);
-    const int step = std::max(TutorialStatusManager::GetTutorialState(TutorialType::Shop),
-                              track < kept.size() ? kept[track] : -1);
+    const int step =
+        std::max(TutorialStatusManager::GetTutorialState(TutorialType::Shop), track < kept.size() ? kept[track] : -1);
     if (item.category == ItemCategory::NPC) return step <= 1 && item.id == static_cast<int>(CharacterType::PIG);
     return item.category == ItemCategory::Insuarance && step <= 2 &&
            item.id == ShopProductGenerator::Tutorial_Buy_Insurance;

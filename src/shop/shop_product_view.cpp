@@ -21,7 +21,10 @@ Ref<ShopProduct> Card(Node& parent, const std::function<View(ShopProduct&)>& fac
     auto self = parent.AddChild("Product").Add<ShopProduct>();
     self->purphaseableSprite = {FindSprite("bt_13_on"), FindSprite("bt_13_off")};
     self->_buyButtonTextColor = {kit::palette::kWhite, Color::Hex(0xefe3fa)};
-    kit::Tappable(face(*self), self, &ShopProduct::OpenBuyCheckDialog).Named("Card").Into(self->card).BuildIn(*self->node);
+    kit::Tappable(face(*self), self, &ShopProduct::OpenBuyCheckDialog)
+        .Named("Card")
+        .Into(self->card)
+        .BuildIn(*self->node);
     return self;
 }
 
@@ -31,15 +34,24 @@ Ref<ShopProduct> BuildGuestCard(Node& parent) {
     // The tutorial's arrow stands just under the pivot, which so lies an arrow's length above the button.
     constexpr float kPivotHeight = 156;
     return Card(parent, [](ShopProduct& self) {
-        return kit::Box("Card",
-                        kit::Picture("frame_ticket_2_1").Dock(Anchor::Top).Into(self._frameUp).Children(
-                            kit::Icon("", 160).At(-8, 19).Into(self._characterIcon),
-                            kit::Icon("", 92).At(62, -18).Into(self._productIcon),
-                            kit::Value(kit::kBody.Sized(25)).Width(176).At(0, -86).Into(self._productNameText)),
-                        kit::Picture("frame_ticket_2_2").Dock(Anchor::Bottom).Into(self._frameButtom).Children(
-                            Price(self).At(0, 38), BuyFace(self, "shop.invite").At(0, -20)),
-                        kit::Picture("shop_sold_out").Named("SoldOut").Dock(Anchor::Bottom).Hidden().Into(self._complate).Children(
-                            kit::Label("shop.top_rank", kit::kBody.Sized(26)).Width(176).At(0, -34)))
+        return kit::Box(
+                   "Card",
+                   kit::Picture("frame_ticket_2_1")
+                       .Dock(Anchor::Top)
+                       .Into(self._frameUp)
+                       .Children(kit::Icon("", 160).At(-8, 19).Into(self._characterIcon),
+                                 kit::Icon("", 92).At(62, -18).Into(self._productIcon),
+                                 kit::Value(kit::kBody.Sized(25)).Width(176).At(0, -86).Into(self._productNameText)),
+                   kit::Picture("frame_ticket_2_2")
+                       .Dock(Anchor::Bottom)
+                       .Into(self._frameButtom)
+                       .Children(Price(self).At(0, 38), BuyFace(self, "shop.invite").At(0, -20)),
+                   kit::Picture("shop_sold_out")
+                       .Named("SoldOut")
+                       .Dock(Anchor::Bottom)
+                       .Hidden()
+                       .Into(self._complate)
+                       .Children(kit::Label("shop.top_rank", kit::kBody.Sized(26)).Width(176).At(0, -34)))
             .Size(kTallCardSize.x, kTallCardSize.y)
             .Pivot({0.5f, kPivotHeight / kTallCardSize.y})
             .At(0, kPivotHeight - kTallCardSize.y / 2);
@@ -48,20 +60,21 @@ Ref<ShopProduct> BuildGuestCard(Node& parent) {
 
 Ref<ShopProduct> BuildInsuranceCard(Node& parent) {
     return Card(parent, [](ShopProduct& self) {
-        return kit::Picture("icon_ticket_1").Into(self._frameUp).Children(
-            kit::Label("shop.cover", kit::kOutlined.Sized(23)).Width(156).At(64, 86),
-            kit::Value(kit::kOutlined.Sized(36)).Width(156).At(64, 42).Into(self.coverText),
-            Price(self).At(-84, -93), BuyFace(self, "shop.buy").Width(152).At(62, -94));
+        return kit::Picture("icon_ticket_1")
+            .Into(self._frameUp)
+            .Children(kit::Label("shop.cover", kit::kOutlined.Sized(23)).Width(156).At(64, 86),
+                      kit::Value(kit::kOutlined.Sized(36)).Width(156).At(64, 42).Into(self.coverText),
+                      Price(self).At(-84, -93), BuyFace(self, "shop.buy").Width(152).At(62, -94));
     });
 }
 
 Ref<ShopProduct> BuildPackCard(Node& parent) {
     return Card(parent, [](ShopProduct& self) {
-        return kit::Picture("shop_pack_card").Children(
-            kit::Value(kit::kOutlined.Sized(26)).Width(176).At(0, 148).Into(self._productNameText),
-            kit::Icon("", 140).At(0, 62).Into(self._productIcon),
-            kit::Value(kit::kOutlined.Sized(32)).Width(176).At(0, -18).Into(self._productNum),
-            Price(self).At(0, -72), BuyFace(self, "shop.buy").At(0, -133));
+        return kit::Picture("shop_pack_card")
+            .Children(kit::Value(kit::kOutlined.Sized(26)).Width(176).At(0, 148).Into(self._productNameText),
+                      kit::Icon("", 140).At(0, 62).Into(self._productIcon),
+                      kit::Value(kit::kOutlined.Sized(32)).Width(176).At(0, -18).Into(self._productNum),
+                      Price(self).At(0, -72), BuyFace(self, "shop.buy").At(0, -133));
     });
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/slots_basic_tool.h"
 #include "foundation/task_custom.h"
 #include "foundation/tutorial/tutorial_status_manager.h"
-#include "services/analytics/firebase_event_manager.h"
+#include "services/analytics/analytics.h"
 #include "shop/shop_manager.h"
 
 namespace Brightmoor::Shop {
@@ -92,7 +92,8 @@ Task<> ShopManager::PointAt(Pointer pointer) {
     const Ref<Node> target = pointer.target->node;
     co_await tutorial_2->Initialize(speaks ? Localization::GetText(pointer.title) : "",
                                     speaks ? Localization::GetText(pointer.description) : "", target, pointer.isArrowUp,
-                                    target->Parent(), pointer.frameY, pointer.arrowY, pointer.target, pointer.arrowX, true);
+                                    target->Parent(), pointer.frameY, pointer.arrowY, pointer.target, pointer.arrowX,
+                                    true);
 }
 
 Task<> ShopManager::Say(std::string number, std::string description) {

@@ -2,8 +2,10 @@
 #include "kit/kit.h"
 #include "kit/tutorial_views.h"
 #include "rewards/achieve_button.h"
+#include "rewards/get_item_dialog.h"
 #include "rewards/piggybank_dialog.h"
 #include "rewards/roulette_dialog.h"
+#include "services/analytics/analytics.h"
 #include "services/purchase/purchase_shop_dialog.h"
 #include "shop/shop_manager.h"
 #include "shop/shop_views.h"
@@ -19,10 +21,12 @@ View Tiled(const std::string& sprite) {
 }
 
 // Two shelves, and on them the copies of one card.
-View Page(const std::string& name, ShopProductGenerator::Shelf& shelf, Ref<ShopProduct> (*buildCard)(Node&), Vec2 cardSize,
-          int perShelf) {
+View Page(const std::string& name, ShopProductGenerator::Shelf& shelf, Ref<ShopProduct> (*buildCard)(Node&),
+          Vec2 cardSize, int perShelf) {
     const auto board = [cardSize](int row) {
-        return kit::Picture("shop_shelf").Width(704).At(0, (row == 0 ? kShelfGap / 2 : -cardSize.y - kShelfGap / 2) - 14);
+        return kit::Picture("shop_shelf")
+            .Width(704)
+            .At(0, (row == 0 ? kShelfGap / 2 : -cardSize.y - kShelfGap / 2) - 14);
     };
     const auto arrange = [=](AlignmentLayoutGroup& group) {
         group.nodeSize = cardSize;
@@ -39,7 +43,9 @@ View Page(const std::string& name, ShopProductGenerator::Shelf& shelf, Ref<ShopP
 View Pages(ShopManager& self) {
     ShopProductGenerator& generator = *self._shopProductGenerator;
     return kit::Box("Pages",
-                    Page("Guests", generator.guests, BuildGuestCard, kTallCardSize, 3).Into(self._npcTransform).Into(self._alignmentLayoutGroup_npc),
+                    Page("Guests", generator.guests, BuildGuestCard, kTallCardSize, 3)
+                        .Into(self._npcTransform)
+                        .Into(self._alignmentLayoutGroup_npc),
                     Page("Policies", generator.insurance, BuildInsuranceCard, kInsuranceCardSize, 2)
                         .At(0, -46)
                         .Children(kit::Paragraph("shop.about_insurance", kit::kOutlined.Sized(26), 660).At(0, 384))
@@ -47,24 +53,38 @@ View Pages(ShopManager& self) {
                         .Into(self._insuranceAlignmentLayoutGroup),
                     Page("Packs", generator.packs, BuildPackCard, kTallCardSize, 3).Into(self._ticketcoinTransform),
                     kit::Label("shop.all_guests", kit::kOutlined.Sized(26).Colored(kit::palette::kGold))
-                        .Named("AllGuests").Width(680).At(0, 412).Hidden().Into(generator._completeText))
+                        .Named("AllGuests")
+                        .Width(680)
+                        .At(0, 412)
+                        .Hidden()
+                        .Into(generator._completeText))
         .Stretch({0, kFrontHeight, 0, kFooterHeight + 20});
 }
 
 // The awning and the sign, between the ways to the roulette and the piggy bank.
 View Front(ShopManager& self) {
-    const auto open = [manager = Ref(self)](auto dialog) { return [manager, dialog] { ((*manager).*dialog)->StartInitialize(); }; };
+    const auto open = [manager = Ref(self)](auto dialog) {
+        return [manager, dialog] { ((*manager).*dialog)->StartInitialize(); };
+    };
     const kit::TextStyle caption = kit::kOutlined.Sized(23);
     return kit::Layer(
         "Front", Tiled("shop_awning").Dock(Anchor::Top, 0, -110).StretchX(),
-        kit::Picture("shop_sign").Pin(Anchor::Top, 0, -212).Children(
-            kit::Label("shop.title", kit::kJackpot.Sized(50)).Width(260).At(0, 5), kit::Sparkles(4).Stretch()),
+        kit::Picture("shop_sign")
+            .Pin(Anchor::Top, 0, -212)
+            .Children(kit::Label("shop.title", kit::kJackpot.Sized(50)).Width(260).At(0, 5),
+                      kit::Sparkles(4).Stretch()),
         kit::Tappable(kit::Picture("bt_shop_1_1"), open(&ShopManager::_rouletteDialog))
-            .Named("Roulette").Pin(Anchor::Top, -270, -226).Hidden().Into(self._rouletteImage)
+            .Named("Roulette")
+            .Pin(Anchor::Top, -270, -226)
+            .Hidden()
+            .Into(self._rouletteImage)
             .Children(kit::Label("shop.roulette", caption).Pin(Anchor::Bottom, 0, 8))
             .Do(kit::Plays(kit::Wiggle(3.1f))),
         kit::Tappable(kit::Icon("piggy_whole", 144), open(&ShopManager::_piggybankDialog))
-            .Named("Piggy").Pin(Anchor::Top, 270, -224).Hidden().Into(self._piggyButton)
+            .Named("Piggy")
+            .Pin(Anchor::Top, 270, -224)
+            .Hidden()
+            .Into(self._piggyButton)
             .Children(kit::Value(caption).Width(170).Pin(Anchor::Bottom, 0, 8).Into(self._piggyResetTimeText))
             .Do(kit::Plays(kit::Bob(6))));
 }
@@ -82,7 +102,10 @@ Ref<ShopButton> BuildTabs(Node& parent) {
         const View content = kit::Layer("Face", kit::Icon(kIcons[index], 54).At(0, 22),
                                         kit::Label(kKeys[index], kit::kOutlined.Sized(25)).StretchX().At(0, -22));
         return kit::Button(content, kit::Style::Plain, self, &ShopButton::TypeChangeCheck, index + 1)
-            .Named(kNames[index]).Size(184, 102).Into(self->tabs[index].button).Into(self->tabs[index].text);
+            .Named(kNames[index])
+            .Size(184, 102)
+            .Into(self->tabs[index].button)
+            .Into(self->tabs[index].text);
     };
     kit::Row({.spacing = 10}, kit::Repeat(3, tab)).Fit().ApplyTo(*self->node);
     return self;
@@ -90,6 +113,7 @@ Ref<ShopButton> BuildTabs(Node& parent) {
 
 void BuildShop(Node& root) {
     Node& screen = kit::Screen(root);
+    screen.Add<GoogleAnalyticsLogScreen>();
     const auto self = screen.Add<ShopManager>();
     const auto generator = self->_shopProductGenerator = screen.Add<ShopProductGenerator>();
     generator->_paymentTypeSprites = {FindSprite("icon_coin"), FindSprite("icon_diamond")};
@@ -97,25 +121,31 @@ void BuildShop(Node& root) {
     const Action buyDiamonds = [self] { self->_purchaseShopDialog->Open(); };
 
     kit::Layer("Shop", Tiled("shop_wall").Stretch(), Pages(*self), Front(*self),
-               kit::Picture("bar_bottom").Named("Footer").Dock(Anchor::Bottom).Height(kFooterHeight).StretchX().Children(
-                   kit::BackButton(self, &ShopManager::ToBackScene).At(-298, -8),
-                   kit::Part(BuildTabs).At(58, -8).Into(self->_shopButton)))
+               kit::Picture("bar_bottom")
+                   .Named("Footer")
+                   .Dock(Anchor::Bottom)
+                   .Height(kFooterHeight)
+                   .StretchX()
+                   .Children(kit::BackButton(self, &ShopManager::ToBackScene).At(-298, -8),
+                             kit::Part(BuildTabs).At(58, -8).Into(self->_shopButton)))
         .BuildIn(screen);
     const auto header = BuildUserInfoHeader(screen, buyDiamonds);
 
     self->_buyDialog = BuildBuyDialog(screen);
     self->_shopPurchaseComplete = BuildShopPurchaseComplete(screen, *header);
     self->_purchaseShopDialog = BuildPurchaseShopDialog(screen);
-    self->_rouletteDialog = BuildRouletteDialog(screen);
-    self->_piggybankDialog = BuildPiggybankDialog(screen);
+    const auto prize = BuildGetItemDialog(screen);
+    self->_rouletteDialog = BuildRouletteDialog(screen, prize);
+    self->_piggybankDialog = BuildPiggybankDialog(screen, prize);
     self->tutorial_1 = kit::BuildTutorial1(screen);
     self->tutorial_2 = kit::BuildTutorial2(screen);
     self->transparentFilter = kit::Layer("Filter").TakesHits().Hidden().BuildIn(screen);
 
     self->_buyDialog->_shopManager = self;
     self->_buyDialog->_shopPurchaseComplete = self->_shopPurchaseComplete;
-    self->_buyDialog->_achieveButton = BuildAchieveButton(screen, 1);
-    generator->dialogs = {self->_buyDialog, BuildDiamondShortage(screen, buyDiamonds), BuildShopNotEnoughDialog(screen), self->tutorial_2};
+    self->_buyDialog->_achieveButton = BuildAchieveButton(screen, AchieveButton::kOpenThroughHome);
+    generator->dialogs = {self->_buyDialog, BuildDiamondShortage(screen, buyDiamonds), BuildShopNotEnoughDialog(screen),
+                          self->tutorial_2};
     generator->dialogs._shopNotEnoughDialog->_shopButton = self->_shopButton;
     self->_insuranceTab = self->_shopButton->tabs[ShopHandoff::kInsuranceTab - 1].button;
     self->_buyButton = self->_buyDialog->_buyButtonImage;
@@ -125,4 +155,6 @@ void BuildShop(Node& root) {
 }  // namespace
 }  // namespace Brightmoor::Shop
 
-void RegisterShop() { Scenes::Register("Shop", Brightmoor::Shop::BuildShop); }
+void RegisterShop() {
+    Scenes::Register("Shop", Brightmoor::Shop::BuildShop);
+}

@@ -15,7 +15,9 @@ void OfferSlots(Button& button, int ticketsNeeded) {
     button.image->SetSprite(button.interactable ? "bt_13_on" : "bt_13_off");
 }
 
-void GoVisiting() { SceneTransition::Change("CasinoSelect", SceneTransition::TransitionType::Taxi); }
+void GoVisiting() {
+    SceneTransition::Change("CasinoSelect", SceneTransition::TransitionType::Taxi);
+}
 
 }  // namespace
 
@@ -45,8 +47,12 @@ void CoinNotEnoughDialog::Initialize() {
     SwicthToSlotButton();
 }
 
-void CoinNotEnoughDialog::SwicthToSlotButton() { OfferSlots(*_toSlotButton, HomeHandoff::HomeData->need_chips); }
-void CoinNotEnoughDialog::ToSlot() { GoVisiting(); }
+void CoinNotEnoughDialog::SwicthToSlotButton() {
+    OfferSlots(*_toSlotButton, HomeHandoff::HomeData->need_chips);
+}
+void CoinNotEnoughDialog::ToSlot() {
+    GoVisiting();
+}
 
 void CoinNotEnoughDialog::ToShop() {
     const bool isInTutorial = TutorialStatusManager::IsInTutorial(TutorialType::Shop);

@@ -6,7 +6,8 @@ namespace {
 using kit::Style;
 
 View Wanted(const std::string& sprite) {
-    return kit::Box("Wanted", kit::Icon("glow", 260), kit::Icon(sprite, 168).Do(kit::Plays(kit::Wiggle()))).Size(200, 180);
+    return kit::Box("Wanted", kit::Icon("glow", 260), kit::Icon(sprite, 168).Do(kit::Plays(kit::Wiggle())))
+        .Size(200, 180);
 }
 
 }  // namespace
@@ -18,9 +19,11 @@ Ref<ShopNotEnoughDialog> BuildShopNotEnoughDialog(Node& parent) {
     self->_dialog = kit::Window(
         *self, {.title = "shop.short_of_coins", .closable = true}, Wanted("icon_coinpack"),
         kit::Paragraph("shop.earn_coins").Into(self->_notenoughItemText),
-        kit::Buttons(
-            kit::Button("shop.to_packs", Style::Plain, self, &ShopNotEnoughDialog::SwitchShopNotEnoughtItemTab).Named("ToPacks"),
-            kit::Button("shop.to_slots", Style::Primary, self, &ShopNotEnoughDialog::MoveToSlot).Named("ToSlots").Into(self->_toSlotButton)));
+        kit::Buttons(kit::Button("shop.to_packs", Style::Plain, self, &ShopNotEnoughDialog::SwitchShopNotEnoughtItemTab)
+                         .Named("ToPacks"),
+                     kit::Button("shop.to_slots", Style::Primary, self, &ShopNotEnoughDialog::MoveToSlot)
+                         .Named("ToSlots")
+                         .Into(self->_toSlotButton)));
     return self;
 }
 
@@ -40,8 +43,11 @@ Ref<Dialog> BuildDiamondShortage(Node& parent, Action toDiamondShop) {
 Ref<CoinNotEnoughDialog> BuildCoinNotEnoughDialog(Node& parent) {
     auto self = parent.AddChild("CoinNotEnough").Add<CoinNotEnoughDialog>();
     self->_dialog = kit::Window(
-        *self, {.title = "shop.short_of_coins", .closable = true}, Wanted("icon_coinpack"), kit::Paragraph("shop.earn_coins"),
+        *self, {.title = "shop.short_of_coins", .closable = true}, Wanted("icon_coinpack"),
+        kit::Paragraph("shop.earn_coins"),
         kit::Buttons(kit::Button("shop.to_shop", Style::Plain, self, &CoinNotEnoughDialog::ToShop).Named("ToShop"),
-                     kit::Button("shop.to_slots", Style::Primary, self, &CoinNotEnoughDialog::ToSlot).Named("ToSlots").Into(self->_toSlotButton)));
+                     kit::Button("shop.to_slots", Style::Primary, self, &CoinNotEnoughDialog::ToSlot)
+                         .Named("ToSlots")
+                         .Into(self->_toSlotButton)));
     return self;
 }
