@@ -8,6 +8,7 @@
 #include "server/client/client_views.h"
 #include "services/services.h"
 #include "shop/shop_manager.h"
+#include "title/title_manager.h"
 #include "town/town_view.h"
 
 namespace {
@@ -22,6 +23,7 @@ void RegisterFeatures(Application& app) {
     RegisterServerClient();
     RegisterServices(app);
     RegisterTown();
+    RegisterTitle();
 
     RegisterTapEffect(app);
     RegisterShop();
