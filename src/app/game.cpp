@@ -8,6 +8,7 @@
 #include "server/client/client_views.h"
 #include "services/services.h"
 #include "shop/shop_manager.h"
+#include "slot/slot_scenes.h"
 #include "title/title_manager.h"
 #include "town/town_view.h"
 
@@ -27,6 +28,7 @@ void RegisterFeatures(Application& app) {
 
     RegisterTapEffect(app);
     RegisterShop();
+    RegisterSlotScenes();
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ std::string Wave(const Sound& sound) {
 }
 
 void List(const std::string& output, const char* kind, const std::string& file, const Sound& sound) {
-    Write(output, Format("{0}\t{1}\t{2}/{3}\t{4:F3}\n", kind, Stem(file), FileName(Folder(file)), FileName(file),
+    Write(output, Format("{0}\t{1}\t{2}/{3}\t{4:0.000}\n", kind, Stem(file), FileName(Folder(file)), FileName(file),
                          sound.Seconds()));
 }
 

@@ -10,6 +10,8 @@ namespace {
 constexpr char32_t kPicture = 0xfffc;
 
 std::optional<Color> ParseColor(std::string_view text) {
+    if (text == "red") return Color::Hex(0xff0000);
+    if (text == "black") return Color::Hex(0x000000);
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
     std::uint32_t value = 0;
     const char* end = text.data() + text.size();

@@ -1,8 +1,8 @@
 // Turns a text into placed glyphs: markup, font fallback, shaping, wrapping in Japanese and English, shrinking.
 //
-// Markup: <color=#rrggbb[aa]>, <size=N> or <size=N%>, <b> (accepted; the face is bold already), <br>, <lt> for "<", and
-// <sprite=name> for a picture as tall as the line. A tag that is unknown or malformed is shown as it is written,
-// and so is malformed UTF-8 (as U+FFFD).
+// Markup: <color=#rrggbb[aa]> (or red, or black), <size=N> or <size=N%>, <b> (accepted; the face is bold already),
+// <br>, <lt> for "<", and <sprite=name> for a picture as tall as the line. A tag that is unknown or malformed is shown
+// as it is written, and so is malformed UTF-8 (as U+FFFD).
 #pragma once
 
 #include <array>

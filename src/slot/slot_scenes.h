@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers "CasinoSelect" and "Slot".
+void RegisterSlotScenes();

@@ -1,0 +1,310 @@
+// The machine by itself, on a visit record that the test makes up.
+#include <gmock/gmock.h>
+
+#include "app/player.h"
+#include "core/strings.h"
+#include "engine/application.h"
+#include "engine/scene/time.h"
+#include "foundation/data.h"
+#include "slot/rigging.h"
+
+namespace {
+
+using enum SymbolType;
+using State = SlotGameManager::GameState;
+using testing::IsEmpty;
+
+class Machine : public testing::Test {
+protected:
+    Machine() {
+        visit->assets = Shared<UserAssetsMpo>::New();
+        visit->assets->free_diamond = 30;
+        visit->setting_value = 1;
+        visit->revenue = 1000;
+        visit->magnification = 1.4f;
+        visit->bring_chips = 20;
+        visit->chips_sale_price = -1;
+    }
+
+    // `first` rigs the first spin, which is drawn as the scene starts.
+    void Sit(std::optional<SymbolType> first = {}, const std::string& betSteps = "", int keptBetIndex = 0) {
+        const auto setUp = [&](Application&) {
+            Scenes::Register("Title", [](Node&) {});
+            SlotGameManager::VisitSlotMpo = visit;
+            SlotGameManager::betIndex = keptBetIndex;
+            Data::GeneralList.Add() = {.id = 2, .string1 = betSteps};
+            User::SetAssetsData(visit->assets);
+            Rig(first);
+        };
+        player.emplace(PlayerOptions{.game = {.scene = "Slot"}, .setUp = setUp, .language = language});
+        player->Frames(2);
+    }
+
+    void Spin() {
+        player->Tap("Spin");
+        Settle();
+    }
+    void Settle() {
+        player->Until(
+            [] { return Game().CurrentGameState != State::Spin && Game().CurrentGameState != State::WaitNext; });
+    }
+
+    Shared<VisitSlotMpo> visit = Shared<VisitSlotMpo>::New();
+    SystemLanguage language = SystemLanguage::English;
+    std::optional<Player> player;
+};
+
+// The pictures in a reel's window, from the bottom, going by where they are on screen.
+std::vector<std::string> Window(const Reel& reel, float middle) {
+    std::vector<std::string> rows(kVisibleRows);
+    for (const auto& cell : reel.reelItems) {
+        const float row = (ScreenPosition(*cell->node).y - middle) / 160 + 1;
+        if (row > -0.5f && row < 2.5f)
+            rows[std::lround(row)] += std::abs(row - std::round(row)) < 0.001f ? cell->image->sprite->name : "askew";
+    }
+    return rows;
+}
+
+TEST_F(Machine, TheReelsComeToRestOnWhatWasDrawnAtAnyFrameRate) {
+    Sit();
+    const float middle = ScreenPosition(*player->Find("slot_line")).y;
+    const auto& reels = Game().reelManager->reels;
+    int spins = 0;
+    for (const float rate : {60.f, 15.f, 15.f, 15.f, 15.f, 3.f, 3.f, 3.f}) {
+        Rig(++spins % 2 == 0 ? std::optional(High) : std::nullopt);
+        const auto before = Window(*reels[0], middle);
+        Game().SpinButton();
+        EXPECT_EQ(Window(*reels[0], middle), before) << "the new strip must start with the old window";
+
+        float lowest = 0;
+        while (Game().CurrentGameState != State::Idle) {
+            Application::Current().Frame(1 / rate);
+            lowest = std::min(lowest, reels[2]->scrollObject->anchoredPosition.y);
+            ASSERT_LE(reels[0]->IsMoving, reels[1]->IsMoving);
+            ASSERT_LE(reels[1]->IsMoving, reels[2]->IsMoving);
+        }
+        EXPECT_EQ(lowest, reels[2]->EndPointY() - SlotEffectParameter::ReelBounceRange());
+        for (int reel = 0; reel < kReelCount; ++reel) {
+            const auto drawn = [&](int fromEnd) {
+                return Game().reelDatas[reel].end()[-fromEnd].mstSymbol->spriteName;
+            };
+            EXPECT_THAT(Window(*reels[reel], middle), testing::ElementsAre(drawn(3), drawn(2), drawn(1))) << rate;
+        }
+    }
+    EXPECT_EQ(player->audio.TimesHeard("reel"), spins * kReelCount);
+}
+
+TEST_F(Machine, EachLinePaysItsRateTimesTheBet) {
+    Sit(std::nullopt, "2");
+    Spin();
+    const std::tuple<std::optional<SymbolType>, const char*, const char*, const char*> spins[]{
+        {Low, "WIN 1,400", "1,400", "0min"},
+        {Middle, "WIN 4,180", "5,580", "0min"},
+        {std::nullopt, "WIN 0", "5,580", "0min"},
+        {High, "WIN 8,380", "13,960", "0min"},
+        {Insurance, "WIN 0", "13,960", "5min"}};
+    for (const auto& [line, win, coins, insurance] : spins) {
+        Rig(line);
+        Spin();
+        EXPECT_EQ(player->Text("Win"), win);
+        EXPECT_EQ(player->Text("Row/Coins"), coins);
+        EXPECT_EQ(player->Text("Insurance"), insurance);
+    }
+    EXPECT_EQ(player->Text("Chips"), "8");
+    EXPECT_EQ(Game().history.use_chips, 12);
+    EXPECT_EQ(player->audio.TimesHeard("symbol"), 4);
+    EXPECT_EQ(player->audio.TimesHeard("low_coin_get"), 2);
+
+    player->Tap("slot.paytable");
+    player->Until("slot.tab_fever");
+    EXPECT_EQ(player->Text("Pages/Column/Middle"), "2,090");
+}
+
+TEST_F(Machine, EveryPerformancePlaysItsJingleAndPaysOnTopOfTheShow) {
+    visit->magnification = 1;
+    Sit(Show);
+    // Quickly, and still through every moment of each.
+    Time::timeScale = 6;
+    for (MstWinEffect& effect : SlotMasterDataManager::MstWinEffects) {
+        for (MstWinEffect& each : SlotMasterDataManager::MstWinEffects) each.effectProbability = &each == &effect;
+        const BigInt before = Game().totalCoin;
+        Spin();
+        EXPECT_EQ(Game().totalCoin - before, 4000 + static_cast<int>(effect.divideCoinRate) * 1000);
+        EXPECT_EQ(player->audio.TimesHeard(Format("slots_direction_{0}", NameOf(effect.effectType))), 1);
+    }
+    EXPECT_EQ(player->audio.TimesHeard("curtain"), 18);
+    EXPECT_THAT(player->LoggedErrors(), IsEmpty());
+}
+
+TEST_F(Machine, SkippingAShowStillPaysAndSkipsTheNextOneToo) {
+    Sit(Show);
+    player->Tap("Spin");
+    player->WaitAndTap("slot.skip");
+    player->Wait(1.5f);
+    ASSERT_EQ(Game().CurrentGameState, State::Idle);
+    EXPECT_FALSE(player->Sees("ShowFilter"));
+    EXPECT_GE(Game().totalCoin, 5600 + 21'000);
+
+    Spin();
+    EXPECT_GE(Game().totalCoin, 2 * (5600 + 21'000));
+    EXPECT_EQ(player->audio.TimesHeard("curtain"), 2);
+}
+
+TEST_F(Machine, AFeverWonWithTheLastChipIsPlayedFreeBeforeTheGameAsksToContinue) {
+    visit->bring_chips = 1;
+    Sit(Special);
+    Time::timeScale = 4;
+    player->Hold("Spin", 1.1f);
+    player->Until([] { return Game().isFever; });
+    Rig(std::nullopt);
+    player->Frames(1);
+    EXPECT_EQ(player->Text("Chips"), "Free");
+    EXPECT_EQ(player->audio.Music(), "slots_fever_bgm");
+    EXPECT_FALSE(player->CanTap("Bet"));
+    EXPECT_TRUE(player->display.neverSleep);
+
+    player->Until("slot.buy_more");
+    EXPECT_EQ(player->audio.Music(), "slots_bgm");
+    EXPECT_EQ(Game().history.use_chips, 1);
+    EXPECT_EQ(Game().history.add_fever, 1);
+    EXPECT_GE(Game().history.fever_max, 6);
+    EXPECT_GE(Game().totalCoin, 7000 + 5 * 14'000);
+
+    player->Tap("Continue/Panel/Close");
+    player->Until("Spin");
+    EXPECT_FALSE(Game().isAutoSpin);
+    EXPECT_FALSE(player->display.neverSleep);
+}
+
+TEST_F(Machine, AsksAgainWhenAPurchaseStillDoesNotCoverTheBet) {
+    visit->bring_chips = 0;
+    Sit(std::nullopt, "15");
+    Game().SetAutoSpin(true);
+    Game().SpinButton();
+    for (const char* diamonds : {"30", "20"}) {
+        player->WaitAndTap("slot.buy_more");
+        player->Until("slot.trade");
+        EXPECT_EQ(player->Text("Held"), diamonds);
+        player->Tap("slot.trade");
+    }
+    EXPECT_EQ(Game().CurrentGameState, State::Spin);
+    EXPECT_EQ(Game().chip, 5);
+}
+
+TEST_F(Machine, TheBetGoesRoundTheServersSteps) {
+    const std::tuple<const char*, int, const char*> cases[]{{"1_5_10_500_x", 0, "1 5 10 100 1"},
+                                                            {"", 0, "1 5 1"},
+                                                            {"0_-3_2__4", 0, "2 4 2"},
+                                                            {"x_0", 1, "5 1"},
+                                                            {"1_2_3", 2, "3 1"},
+                                                            {"1_2", 7, "2 1"}};
+    for (const auto& [steps, keptIndex, expected] : cases) {
+        Sit(Low, steps, keptIndex);
+        for (const auto& bet : Split(expected, " ")) {
+            EXPECT_EQ(player->Text("Bet"), "BET×" + bet) << steps;
+            player->Tap("Bet");
+        }
+    }
+}
+
+TEST_F(Machine, AControlPressedDuringASpinExplainsItselfAndDoesNothing) {
+    Sit();
+    for (const auto& [control, hint] : {std::pair{"Bet", "BetLocked"}, {"Chips", "Busy"}, {"Back", "Busy"}}) {
+        player->Tap("Spin");
+        const Vec2 point = ScreenPosition(*player->Find(control));
+        player->Send({InputEvent::Kind::PointerDown, point});
+        EXPECT_TRUE(player->Sees(hint));
+        Settle();
+        player->Send({InputEvent::Kind::PointerUp, point});
+        player->Wait(0.5f);
+        EXPECT_FALSE(player->Sees(hint));
+        EXPECT_TRUE(player->CanTap("Spin")) << control;
+    }
+    EXPECT_EQ(player->Text("Bet"), "BET×1");
+    EXPECT_THAT(player->network.RequestsTo("Visit/Result"), IsEmpty());
+}
+
+TEST_F(Machine, AVisitThatCannotBePlayedLeadsToTheTitle) {
+    const std::pair<std::function<void(VisitSlotMpo&)>, const char*> faults[]{
+        {[](auto& record) { record.assets = nullptr; }, "カジノ設定エラー1"},
+        {[](auto& record) { record.setting_value = 6; }, "カジノ設定エラー2"},
+        {[](auto& record) { record.revenue = 0; }, "カジノ設定エラー4: revenue"},
+        {[](auto& record) { record.magnification = NAN; }, "カジノ設定エラー4: magnification"},
+        {[](auto& record) { record.magnification = -1; }, "カジノ設定エラー4: magnification"}};
+    const VisitSlotMpo sound = *visit;
+    for (const auto& [spoil, message] : faults) {
+        spoil(*visit = sound);
+        Sit();
+        EXPECT_TRUE(player->Logged(message));
+        player->Until([&] { return player->Scene() == "Title"; });
+    }
+}
+
+TEST_F(Machine, AnOfflineGameShowsItsResultWithoutARequestAndStartsOver) {
+    player.emplace(PlayerOptions{.game = {.scene = "Slot"}, .setUp = [](Application&) { Rig(High); }});
+    player->WaitAndTap("Back");
+    EXPECT_TRUE(player->Logged("戻るカジノがありません"));
+    Spin();
+    player->Tap("Back");
+    player->Wait(3.5f);
+    EXPECT_EQ(player->Text("Won"), "30,000");
+    EXPECT_EQ(player->Text("Owner"), "相手 Lv1 58.3m -30,000");
+    player->Tap("slot.go_home");
+    player->Until("Spin");
+    EXPECT_EQ(player->Text("Chips"), "50");
+    EXPECT_THAT(player->network.RequestsTo("Visit/Result"), IsEmpty());
+}
+
+TEST_F(Machine, OnlyADeveloperGetsThePanelAndItsChangesOutlastTheScene) {
+    Sit();
+    EXPECT_FALSE(player->CanTap("Panel/Show"));
+    EXPECT_FALSE(player->SeesText("FPS"));
+
+    visit->assets->debug = true;
+    Sit();
+    player->Tap("Panel/Show");
+    player->Tap("ForceShow");
+    player->Tap("ForceSpecial");
+    EXPECT_EQ(player->Text("ForceShow"), "次Show Off");
+    player->Tap("GameSpeed");
+    EXPECT_GT(Time::timeScale, 2);
+
+    player->Tap("EditRates");
+    for (const char* typed : {"0", "x"}) {
+        player->Tap("Cell4_0");
+        player->Press(InputEvent::Key::End);
+        player->Type(typed);
+        player->Press(InputEvent::Key::Enter);
+        EXPECT_EQ(SymbolOf(Special).divideCoinRate, 50);
+    }
+    EXPECT_EQ(player->LoggedErrors().size(), 1u);
+
+    player->Tap("PlayEffects");
+    player->Tap("Shows/HipHop");
+    EXPECT_TRUE(Game().slotWinEffectManager->IsEffectPlaying);
+    player->Until([] { return !Game().slotWinEffectManager->IsEffectPlaying; });
+    EXPECT_EQ(Game().totalCoin, 0);
+
+    player->Tap("Reset");
+    player->Wait(0.5f);
+    player->Until("ForceSpecial");
+    EXPECT_EQ(player->Text("ForceSpecial"), "次Special On");
+    EXPECT_EQ(Game().winLotHistory.back().winner, &SymbolOf(Special));
+    player->UntilText("FPS: 6");
+}
+
+TEST_F(Machine, EveryTextFitsInBothLanguages) {
+    visit->revenue = BigInt::Parse("987654321098");
+    for (const auto each : {SystemLanguage::English, SystemLanguage::Japanese}) {
+        language = each;
+        Sit(High, "100");
+        Game().chip = 100;
+        for (const char* control : {"Bet", "slot.paytable", "slot.tab_fever", "Close", "Spin", "slot.buy_more"}) {
+            player->WaitAndTap(control);
+            player->Wait(0.5f);
+            EXPECT_THAT(player->OverflowingTexts(), IsEmpty()) << control;
+        }
+    }
+}
+
+}  // namespace
