@@ -125,6 +125,8 @@ Ref<PiggybankDialog> BuildPiggybankDialog(Node& parent, Ref<GetItemDialog> getIt
                     .Width(320)
                     .Into(self->_purchaseButton)));
     self->_dialogCloseButton = self->_piggybankDialog->window->Find("Close")->Get<::Button>();
+    // The hammer and the tickets pass in front of the ribbon.
+    self->_piggybankDialog->window->Find("Ribbon")->SetSiblingIndex(0);
     self->_piggyAnimator->SetEnabled(false);
     TicketFlight().Into(self->_getChipAnimator).BuildIn(*self->node);
     return self;

@@ -12,6 +12,7 @@
 #include "kit/kit.h"
 #include "server/client/controllers.h"
 #include "server/records/codec.h"
+#include "services/ads/ad_presenter.h"
 #include "services/purchase/purchase_manager.h"
 
 // A player past the tutorial, logged in to the real server, before a status bar and whatever windows the test builds.
@@ -36,6 +37,7 @@ protected:
         build_(*player.Find("UI"));
         player.Frames(1);
         User::SetAssetsData(home->assets);
+        Await(AdPresenter::InitializeAd());
         Await(PurchaseManager::Initialize({}, {}));
         player.Until(PurchaseManager::IsInitialized);
     }

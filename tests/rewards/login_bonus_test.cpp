@@ -29,7 +29,7 @@ TEST_F(LoginBonus, MarksTheDaysUpToTodayAndPaysThemPlainlyOrDoubledOverTheEndOfT
         player.Until("LoginBonusResult/ok");
         EXPECT_EQ(player.Text("LoginBonusResult/Item"), Format("×{0}", BigInt::Parse(offered.substr(2)) * (doubles ? 2 : 1)));
         ExpectHeaderShowsTheServersAssets();
-        EXPECT_EQ(player.SeesText("Achievement cleared!"), day == 1 || day == 4);
+        EXPECT_EQ(player.SeesText("Achievement cleared!"), day == 1);
         if (day == 1) Shot("l2");
         EXPECT_FALSE(dialog->IsOpened());
         player.Away(24 * 3600);

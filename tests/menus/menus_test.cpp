@@ -1,0 +1,240 @@
+#include "core/strings.h"
+#include "foundation/localization.h"
+#include "menus/home_menus.h"
+#include "rewards/logged_in_scene.h"
+
+namespace {
+
+using testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
+
+class Menus : public LoggedInScene {
+protected:
+    Menus() : LoggedInScene([this](Node& canvas) { menus = BuildHomeMenus(canvas); }) {}
+
+    void OpenMyPage(const std::string& tab) {
+        menus.myPage->Initialize();
+        player.WaitAndTap("Tabs/" + tab);
+    }
+
+    void OpenFromSettings(const std::string& entry) {
+        menus.settings->Initialize();
+        player.WaitAndTap("Settings/" + entry);
+        player.Wait(0.4f);
+    }
+
+    void TypeInto(const std::string& field, const std::string& text) {
+        player.WaitAndTap(field);
+        for (int i = 0; i < 20; ++i) player.Press(InputEvent::Key::Backspace);
+        player.Type(text);
+    }
+
+    // Two steps of the casino's level, and one of the guests' ranks.
+    void ClearAchievements() {
+        server.Arrange([](Backend::Turn& turn) {
+            turn.account.objectLevels[0] = 5;
+            turn.account.guestRanks[0] = 3;
+        });
+        Enter();
+    }
+
+    HomeMenus menus;
+};
+
+TEST_F(Menus, AchievementsAreCollectedSinglyHoweverLateTheReplyAndThenAllAtOnce) {
+    ClearAchievements();
+    OpenMyPage("my_page.achievements");
+    player.Wait(1); Shot("a1");
+    EXPECT_THAT(Sight::Controls("Achievement/receive"), SizeIs(2));
+    EXPECT_EQ(player.Text("Achievement/Progress"), "5 / 3");
+
+    player.network.latency = 2;
+    player.Tap("Achievement/receive");
+    player.Wait(2);
+    ExpectHeaderShowsTheServersAssets();
+    EXPECT_EQ(player.Text("Achievement/Progress"), "5 / 5");
+
+    player.network.latency = 0;
+    player.Tap("receive_all");
+    player.Wait(0.3f); Shot("a2");
+    player.Wait(1);
+    ExpectHeaderShowsTheServersAssets();
+    EXPECT_EQ(player.Text("Achievement/Progress"), "5 / 8");
+    EXPECT_THAT(Sight::Controls("Achievement/receive"), IsEmpty());
+    EXPECT_FALSE(player.Sees("receive_all"));
+}
+
+TEST_F(Menus, TheLastStepOfAnAchievementLeavesItsRowDone) {
+    server.Arrange([](Backend::Turn& turn) {
+        turn.account.objectLevels[0] = 50;
+        turn.account.collectedSteps[0] = 9;
+    });
+    Enter();
+    OpenMyPage("my_page.achievements");
+    player.Tap("Achievement/receive");
+    player.Until("Achievement/Complete");
+    ExpectHeaderShowsTheServersAssets(); Shot("a3");
+    EXPECT_FALSE(player.Sees("Achievement[0]/receive"));
+}
+
+TEST_F(Menus, TheBannerLeadsToTheAchievementsAndGoesByItself) {
+    AchieveDataMpo cleared = *HomeHandoff::HomeData->achieve->datas[0];
+    menus.achieveButton->Initialize(cleared);
+    player.WaitAndTap("AchieveBanner/Banner");
+    player.Until("Achievements");
+    player.UntilGone("AchieveBanner");
+
+    cleared.reward = "5_1_1";
+    EXPECT_THROW(menus.achieveButton->Initialize(cleared), std::runtime_error);
+    EXPECT_FALSE(player.Sees("AchieveBanner"));
+}
+
+TEST_F(Menus, PresentsAreReceivedSinglyAndAllAtOnce) {
+    server.Arrange([](Backend::Turn& turn) { turn.AddPresent("<b>Hello", Backend::Prize::Parse("2_1_5000")); });
+    Enter();
+    OpenMyPage("present.title"); player.Wait(0.5f); Shot("g1");
+    EXPECT_THAT(player.Text("Present"), HasSubstr("<b>Hello Dec/1 3:0"));
+    player.Tap("Present/receive");
+    player.Until("PresentCheck/receive"); player.Wait(0.3f); Shot("g2");
+    player.Tap("PresentCheck/receive");
+    player.WaitAndTap("PresentReceived/ok");
+    ExpectHeaderShowsTheServersAssets();
+    EXPECT_THAT(Sight::Nodes("Present"), SizeIs(2));
+    EXPECT_TRUE(player.Sees("Tabs/Badge"));
+
+    player.Tap("receive_all");
+    player.WaitAndTap("AllPresentsCheck/receive");
+    player.Wait(0.6f); Shot("g3");
+    player.WaitAndTap("PresentReceived/ok");
+    ExpectHeaderShowsTheServersAssets(); Shot("g4");
+    EXPECT_THAT(server.Inspect().presents, IsEmpty());
+    EXPECT_TRUE(player.Sees("Presents/Empty"));
+    EXPECT_FALSE(player.CanTap("receive_all"));
+    EXPECT_FALSE(player.Sees("Tabs/Badge"));
+}
+
+TEST_F(Menus, ANameAndAnIconAreSentOnceAsMyPageClosesAndSurviveARestart) {
+    server.Arrange([](Backend::Turn& turn) { turn.assets.voltage = 60, turn.assets.fever = 2; });
+    Enter();
+    OpenMyPage("my_page.profile");
+    EXPECT_EQ(menus.myPage->userDataPage->voltageGauge->meter->sprite->name, "meter_slot_2_4");
+    EXPECT_THAT(Sight::Nodes("Fevers/profile_fever_on"), SizeIs(2));
+    TypeInto("Profile/Name", " \u3000");
+    player.Tap("Profile/Icon");
+    player.WaitAndTap("Icon2");
+    player.Wait(0.5f); Shot("m2");
+    player.Tap("IconPicker/cancel");
+    player.WaitAndTap("MyPage/Close");
+    player.UntilGone("MyPage");
+    EXPECT_THAT(player.network.RequestsTo("UpdateUserInfo"), IsEmpty());
+
+    OpenMyPage("my_page.profile");
+    TypeInto("Profile/Name", " ぶた😀太郎 ");
+    player.Tap("Profile/Icon");
+    player.WaitAndTap("Icon4");
+    player.Tap("IconPicker/ok");
+    player.WaitAndTap("MyPage/Close");
+    player.UntilGone("MyPage");
+    EXPECT_THAT(player.network.RequestsTo("UpdateUserInfo"), SizeIs(1));
+
+    player.Restart();
+    Enter();
+    OpenMyPage("my_page.profile"); player.Wait(0.5f); Shot("m1");
+    EXPECT_EQ(player.Text("Profile/Name"), "ぶた太郎");
+    EXPECT_EQ(menus.myPage->userDataPage->IconImage->sprite->name, "icon_user_4");
+}
+
+TEST_F(Menus, AnIconARankAndANoticeTypeOutsideTheirTablesLookNeutral) {
+    User::AssetsData()->icon = 9;
+    HomeHandoff::HomeData->npcs[0]->value = 99;
+    HomeHandoff::HomeData->npcs[1]->id = 77;
+    HomeHandoff::HomeData->npcs[2]->value = 8;HomeHandoff::HomeData->npcs[3]->value = 3;HomeHandoff::HomeData->npcs[4]->value = 6;
+    HomeHandoff::HomeData->notice->datas[0]->type = 0;
+    HomeHandoff::HomeData->notice->datas[0]->image = "from_a_newer_version";
+    OpenMyPage("my_page.profile");
+    player.Tap("Profile/Icon");
+    player.WaitAndTap("IconPicker/cancel");
+    player.WaitAndTap("profile.guests");
+    player.Until("OwnedGuests/Close"); player.Wait(0.3f); Shot("m3");
+    EXPECT_THAT(Sight::Nodes("Guest"), SizeIs(5));
+    EXPECT_EQ(player.Text("Guest"), "PIG");
+    OpenFromSettings("notice.title");
+    EXPECT_THAT(player.Text("Notice"), testing::StartsWith("Notice 2026-12-01"));
+}
+
+TEST_F(Menus, NoticesUnfoldByATapAndAreFoldedAgainWhenReopened) {
+    HomeHandoff::HomeData->notice = nullptr;
+    OpenFromSettings("notice.title");
+    EXPECT_THAT(player.network.RequestsTo("LoadNotice"), SizeIs(1));
+    EXPECT_FALSE(player.Sees("Notice/Contents"));
+    player.Tap("Notice"); player.Wait(0.6f); Shot("n1");
+    EXPECT_THAT(player.Text("Notice/Contents"), HasSubstr("Your casino is open"));
+    player.Tap("Notices/close");
+    OpenFromSettings("notice.title");
+    EXPECT_FALSE(player.Sees("Notice/Contents"));
+}
+
+TEST_F(Menus, TheSwitchesTakeEffectAtOnceAndAreKept) {
+    SoundManager::PlayBgm("home_bgm");
+    OpenFromSettings("Music");
+    EXPECT_EQ(player.audio.Music(), "");
+    player.Tap("Effects");
+    const int heard = player.audio.TimesHeard("button_pos");
+    player.Tap("Notifications");
+    EXPECT_EQ(player.audio.TimesHeard("button_pos"), heard);
+    player.Wait(0.6f); Shot("s1");
+    player.Tap("settings.japanese");
+    EXPECT_TRUE(player.SeesText("効果音"));
+
+    player.Restart();
+    Enter();
+    EXPECT_FALSE(Data::IsNotificationOn());
+    SoundManager::PlayBgm("home_bgm");
+    OpenFromSettings("Music");
+    EXPECT_EQ(player.audio.Music(), "home_bgm");
+    EXPECT_FALSE(menus.settings->se->IsOn());
+    EXPECT_TRUE(menus.settings->japanese->IsOn());
+}
+
+TEST_F(Menus, TheContactFormOpensAnEscapedMailOnceItIsComplete) {
+    OpenFromSettings("contact.title");
+    TypeInto("Contact/Comment", "a&b=c?\n日本");
+    TypeInto("Contact/Address", "poppy@elsewhere.example");
+    EXPECT_FALSE(player.CanTap("contact.send"));
+    player.Tap("Category"); player.Wait(0.6f); Shot("c1");
+    player.Tap("Option3"); player.Wait(0.6f); Shot("c2");
+    player.Tap("contact.send");
+
+    const DeviceFacts& facts = CurrentPlatform().facts;
+    const std::string body = Format(
+        "Category:\nAccount transfer\n\nMessage:\na&b=c?\n日本\n\n---------{0}---------\n\nGmail    :poppy@mail.example\n"
+        "UserID   : {1}\nVer      : {2}\nOS       : {3}\nDevice   : {4}\nLanguage : English\n",
+        Localization::GetText("44"), User::PublicId(), facts.appVersion, facts.operatingSystem, facts.deviceModel);
+    EXPECT_THAT(player.openedUrls, testing::ElementsAre("mailto:support@tallowmere.example?subject=Brightmoor%20Casino"
+                                                        "%E3%80%90Account%20transfer%E3%80%91&body=" + EscapeUri(body)));
+    EXPECT_THAT(player.openedUrls.at(0), HasSubstr("a%26b%3Dc%3F%0A%E6%97%A5"));
+    OpenFromSettings("contact.title");
+    EXPECT_FALSE(player.CanTap("contact.send"));
+}
+
+TEST_F(Menus, EveryWindowFitsItsJapaneseTexts) {
+    ClearAchievements();
+    OpenFromSettings("settings.japanese");
+    int n = 0;
+    const auto expectAllFits = [&](std::initializer_list<const char*> taps) {
+        for (const char* name : taps) {
+            player.WaitAndTap(name);
+            player.Wait(0.6f);
+            EXPECT_THAT(player.OverflowingTexts(), IsEmpty()) << "after " << name;
+            Shot(Format("j{0:00}", n++));
+        }
+    };
+    expectAllFits({"notice.title", "Notice", "Notices/close", "contact.title", "Contact/Close", "Settings/Close"});
+    menus.myPage->Initialize();
+    expectAllFits({"my_page.profile", "my_page.achievements", "present.title", "Present/receive", "cancel", "MyPage/Close"});
+    menus.loginBonus->Initialize();
+    expectAllFits({"LoginBonus/receive", "LoginBonusResult/ok"});
+    menus.roulette->StartInitialize();
+    expectAllFits({"Free/Spin", "GetItem/ok", "Paid/Spin"});
+}
+
+}  // namespace
