@@ -28,7 +28,8 @@ void ContactManager::Open() {
     scrollRect->ScrollToTop();
     contactDialog->Open();
     contactType->options.clear();
-    for (const char* key : {"32", "38", "39", "40", "41", "42"}) contactType->options.push_back(Localization::GetText(key));
+    for (const char* key : {"32", "38", "39", "40", "41", "42"})
+        contactType->options.push_back(Localization::GetText(key));
     contactType->SetValue(0);
     comment->SetValue("");
     address->SetValue("");
@@ -59,11 +60,18 @@ std::string ContactManager::ReplyAddress() const {
 
 std::string ContactManager::Body(const std::string& category) const {
     const DeviceFacts& facts = CurrentPlatform().facts;
-    std::vector<std::string> lines{Localization::GetText("33"), category, "", Localization::GetText("34"), comment->Value(), "",
-                                   Format("{0}{1}{0}", CAUTION_STATEMENT_BAR, Localization::GetText("44")), ""};
+    std::vector<std::string> lines{Localization::GetText("33"),
+                                   category,
+                                   "",
+                                   Localization::GetText("34"),
+                                   comment->Value(),
+                                   "",
+                                   Format("{0}{1}{0}", CAUTION_STATEMENT_BAR, Localization::GetText("44")),
+                                   ""};
     if (GmailObject) lines.push_back("Gmail    :" + ReplyAddress());
-    lines.insert(lines.end(), {"UserID   : " + User::PublicId(), "Ver      : " + facts.appVersion, "OS       : " + facts.operatingSystem,
-                               "Device   : " + facts.deviceModel, "Language : " + DeviceLanguageName(), ""});
+    lines.insert(lines.end(), {"UserID   : " + User::PublicId(), "Ver      : " + facts.appVersion,
+                               "OS       : " + facts.operatingSystem, "Device   : " + facts.deviceModel,
+                               "Language : " + DeviceLanguageName(), ""});
     return Join(lines, NEW_LINE_STRING);
 }
 
@@ -71,6 +79,7 @@ void ContactManager::OpenMailer() {
     if (!SendAble()) return;
     const std::string& category = contactType->options.at(contactType->Value());
     const std::string subject = CurrentPlatform().facts.productName + "【" + category + "】";
-    CurrentPlatform().openUrl("mailto:" + MailAddress() + "?subject=" + EscapeUri(subject) + "&body=" + EscapeUri(Body(category)));
+    CurrentPlatform().openUrl("mailto:" + MailAddress() + "?subject=" + EscapeUri(subject) +
+                              "&body=" + EscapeUri(Body(category)));
     contactDialog->Close();
 }

@@ -22,7 +22,8 @@ void InfomationDialog::GenerateNode(const RecordList<NoticeDataMpo>& datas) {
     ObjectUtility::CreateNode(rowTemplate, datas.Count(), nodeLists);
     for (int i = 0; i < datas.Count(); ++i) {
         const NoticeDataMpo& notice = *datas[i];
-        const CategoryType& type = notice.type >= 1 && notice.type <= std::ssize(types) ? types[notice.type - 1] : otherType;
+        const CategoryType& type =
+            notice.type >= 1 && notice.type <= std::ssize(types) ? types[notice.type - 1] : otherType;
         const DateTime::Parts date = notice.insert_datetime.ToParts();
         InformationNode& row = *nodeLists[i];
         row.IconCategoryImage->color = type.Color;

@@ -39,8 +39,9 @@ void MyPage::ChangePage(std::size_t index) {
 
 Task<> MyPage::CloseMypage() {
     if (settingIconDialog->Changed || userDataPage->Name != User::AssetsData()->name) {
-        User::SetAssetsData(co_await HomeController(Url::Main())
-                                .UpdateUserInfo(User::GenerateId(), settingIconDialog->SelectedIcon, userDataPage->Name));
+        User::SetAssetsData(
+            co_await HomeController(Url::Main())
+                .UpdateUserInfo(User::GenerateId(), settingIconDialog->SelectedIcon, userDataPage->Name));
     }
     AchievePage::IsInitialized = false;
     settingIconDialog->Changed = false;

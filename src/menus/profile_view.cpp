@@ -26,7 +26,7 @@ Ref<NpcNode> BuildGuest(Node& parent) {
     const auto self = parent.AddChild("Guest").Add<NpcNode>();
     Box("", Picture("").Stretch().Into(self->Frame), Icon("", 132).At(0, 22).Into(self->IconNpc),
         Icon("", 68).Pin(Anchor::TopLeft, 28, -28).Into(self->IconItem),
-        Value(kOutlined.Sized(28)).Width(170).Pin(Anchor::Bottom, 0, 32).Into(self->NpcText))
+        Value(kBody.Sized(25)).Width(146).Pin(Anchor::Bottom, 0, 29).Into(self->NpcText))
         .ApplyTo(*self->node);
     return self;
 }
@@ -34,11 +34,12 @@ Ref<NpcNode> BuildGuest(Node& parent) {
 // Gives what opens it.
 Action BuildGuestList(Node& windows) {
     const auto self = windows.AddChild("OwnedGuests").Add<HaveItemPage>();
-    self->colors = {palette::kWhite, Color::Hex(0xb8f1ff), palette::kPaleGold, Color::Hex(0xffc4f0)};
+    self->colors = {Color::Hex(0x8a4b1f), Color::Hex(0x2b62b8), palette::kLoss, Color::Hex(0x67309a)};
     const Ref<Dialog> dialog =
         Window(*self, {.title = "profile.guests", .closable = true},
                Scrolling(Grid({.columns = 3, .size = {184, 216}, .spacing = {14, 14}, .padding = Insets::Axes(4, 10)},
-                              Template(BuildGuest).Into(self->npcNode))).Size(kWindowContentWidth, 470),
+                              Template(BuildGuest).Into(self->npcNode)))
+                   .Size(kWindowContentWidth, 470),
                Paragraph("profile.guests_hint", kCaption));
     return [self, dialog] {
         self->Initialize();
@@ -47,7 +48,8 @@ Action BuildGuestList(Node& windows) {
 }
 
 View Fact(const std::string& icon, const std::string& key, const View& value) {
-    return Row({.spacing = 14, .padding = Insets::Axes(20, 0)}, Icon(icon, 52), Label(key, kBody.Sized(26).Left()).Flexible(), value)
+    return Row({.spacing = 14, .padding = Insets::Axes(20, 0)}, Icon(icon, 52),
+               Label(key, kBody.Sized(26).Left()).Flexible(), value)
         .Named(key)
         .Size(kWindowContentWidth, 74);
 }
@@ -80,24 +82,29 @@ Ref<UserDataPage> BuildUserDataPage(Node& parent, Node& windows) {
     self->settingIconDialog->userDataPage = self;
 
     const View portrait = Box("Icon", Icon("", 176).Into(self->IconImage),
-                              Well(Icon("icon_pencil", 42)).Size(56, 56).Pin(Anchor::BottomRight, -20, 24)).Size(176, 176);
+                              Well(Icon("icon_pencil", 42)).Size(56, 56).Pin(Anchor::BottomRight, -20, 24))
+                              .Size(176, 176);
     const View name = Field({.placeholder = "profile.name", .characterLimit = kLongestName})
-                          .Named("Name").Width(392).Into(self->userName)
+                          .Named("Name")
+                          .Width(392)
+                          .Into(self->userName)
                           .Do([](Node& field) { field.Find("Area")->Stretch({22, 8, 64, 8}); })
                           .Children(Icon("icon_pencil", 40).Pin(Anchor::Right, -38, 0));
     const View rule = Divider(548);
     Column({.spacing = 24},
            Row({.spacing = 20}, Tappable(portrait, self, &UserDataPage::OpenSettingIconDialog).Into(self->iconButton),
-               Column({.spacing = 6, .align = Anchor::Left}, Value(kJackpot.Sized(52)).Named("Level").Into(self->userLevel), name).Fit())
+               Column({.spacing = 6, .align = Anchor::Left},
+                      Value(kJackpot.Sized(52)).Named("Level").Into(self->userLevel), name)
+                   .Fit())
                .Fit(),
-           Column({.padding = {0, 14, 0, 18}},
-                  Fact("icon_coin", "profile.revenue", Figure(self->revenueText)), rule,
+           Column({.padding = {0, 14, 0, 18}}, Fact("icon_coin", "profile.revenue", Figure(self->revenueText)), rule,
                   Fact("profile_safe", "profile.safe", Figure(self->safeText)), rule,
                   Fact("profile_bolt", "profile.voltage", Voltage(self->voltageGauge)), rule,
                   Fact("profile_fever_on", "profile.fevers", Fevers(self->_feverUI)), rule,
                   Fact("icon_diamond", "profile.free_diamonds", Figure(self->freeDiamond)), rule,
                   Fact("icon_diamond", "profile.paid_diamonds", Figure(self->paidDiamond)))
-               .With<Image>(FindSprite("card")).Fit(),
+               .With<Image>(FindSprite("card"))
+               .Fit(),
            kit::Button("profile.guests", Style::Plain, BuildGuestList(windows)).Width(400))
         .Size(PageBase::kSize.x, PageBase::kSize.y)
         .ApplyTo(*self->node);

@@ -38,7 +38,7 @@ void VoltageGauge::SetMeter(int voltage) {
 
 void SettingIconDialog::Initialize() {
     ObjectUtility::CreateNode(iconBase, kIcons, iconList, [this](const Ref<IconBase>& icon) {
-        images.push_back(icon->IconImage);
+        images.push_back(icon->picture);
         const int number = static_cast<int>(images.size());
         icon->node->name = Format("Icon{0}", number);
         icon->Initialize(number, Bind(this, &SettingIconDialog::OnSelectIcon));

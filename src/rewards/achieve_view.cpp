@@ -93,7 +93,7 @@ Ref<AchievePage> BuildAchievePage(Node& parent) {
             .Width(400)
             .Dock(Anchor::Bottom)
             .Into(self->_getAllRewardButton),
-        RisingCaption(kJackpot.Sized(88)).Into(self->_getAllTextAnimator))
+        RisingCaption(kJackpot.Sized(88)).At(0, -270).Into(self->_getAllTextAnimator))
         .Size(PageBase::kSize.x, PageBase::kSize.y)
         .ApplyTo(*self->node);
     self->_createAchieveContentTransform = self->_achieveContentBase->node->Parent();

@@ -43,7 +43,7 @@ protected:
 TEST_F(Menus, AchievementsAreCollectedSinglyHoweverLateTheReplyAndThenAllAtOnce) {
     ClearAchievements();
     OpenMyPage("my_page.achievements");
-    player.Wait(1); Shot("a1");
+    player.Wait(1);
     EXPECT_THAT(Sight::Controls("Achievement/receive"), SizeIs(2));
     EXPECT_EQ(player.Text("Achievement/Progress"), "5 / 3");
 
@@ -55,7 +55,7 @@ TEST_F(Menus, AchievementsAreCollectedSinglyHoweverLateTheReplyAndThenAllAtOnce)
 
     player.network.latency = 0;
     player.Tap("receive_all");
-    player.Wait(0.3f); Shot("a2");
+    player.Wait(0.3f);
     player.Wait(1);
     ExpectHeaderShowsTheServersAssets();
     EXPECT_EQ(player.Text("Achievement/Progress"), "5 / 8");
@@ -72,7 +72,7 @@ TEST_F(Menus, TheLastStepOfAnAchievementLeavesItsRowDone) {
     OpenMyPage("my_page.achievements");
     player.Tap("Achievement/receive");
     player.Until("Achievement/Complete");
-    ExpectHeaderShowsTheServersAssets(); Shot("a3");
+    ExpectHeaderShowsTheServersAssets();
     EXPECT_FALSE(player.Sees("Achievement[0]/receive"));
 }
 
@@ -91,10 +91,10 @@ TEST_F(Menus, TheBannerLeadsToTheAchievementsAndGoesByItself) {
 TEST_F(Menus, PresentsAreReceivedSinglyAndAllAtOnce) {
     server.Arrange([](Backend::Turn& turn) { turn.AddPresent("<b>Hello", Backend::Prize::Parse("2_1_5000")); });
     Enter();
-    OpenMyPage("present.title"); player.Wait(0.5f); Shot("g1");
+    OpenMyPage("present.title");
     EXPECT_THAT(player.Text("Present"), HasSubstr("<b>Hello Dec/1 3:0"));
     player.Tap("Present/receive");
-    player.Until("PresentCheck/receive"); player.Wait(0.3f); Shot("g2");
+    player.Until("PresentCheck/receive");
     player.Tap("PresentCheck/receive");
     player.WaitAndTap("PresentReceived/ok");
     ExpectHeaderShowsTheServersAssets();
@@ -103,9 +103,9 @@ TEST_F(Menus, PresentsAreReceivedSinglyAndAllAtOnce) {
 
     player.Tap("receive_all");
     player.WaitAndTap("AllPresentsCheck/receive");
-    player.Wait(0.6f); Shot("g3");
+    player.Wait(0.6f);
     player.WaitAndTap("PresentReceived/ok");
-    ExpectHeaderShowsTheServersAssets(); Shot("g4");
+    ExpectHeaderShowsTheServersAssets();
     EXPECT_THAT(server.Inspect().presents, IsEmpty());
     EXPECT_TRUE(player.Sees("Presents/Empty"));
     EXPECT_FALSE(player.CanTap("receive_all"));
@@ -121,7 +121,7 @@ TEST_F(Menus, ANameAndAnIconAreSentOnceAsMyPageClosesAndSurviveARestart) {
     TypeInto("Profile/Name", " \u3000");
     player.Tap("Profile/Icon");
     player.WaitAndTap("Icon2");
-    player.Wait(0.5f); Shot("m2");
+    player.Wait(0.5f);
     player.Tap("IconPicker/cancel");
     player.WaitAndTap("MyPage/Close");
     player.UntilGone("MyPage");
@@ -138,7 +138,7 @@ TEST_F(Menus, ANameAndAnIconAreSentOnceAsMyPageClosesAndSurviveARestart) {
 
     player.Restart();
     Enter();
-    OpenMyPage("my_page.profile"); player.Wait(0.5f); Shot("m1");
+    OpenMyPage("my_page.profile");
     EXPECT_EQ(player.Text("Profile/Name"), "ぶた太郎");
     EXPECT_EQ(menus.myPage->userDataPage->IconImage->sprite->name, "icon_user_4");
 }
@@ -147,14 +147,13 @@ TEST_F(Menus, AnIconARankAndANoticeTypeOutsideTheirTablesLookNeutral) {
     User::AssetsData()->icon = 9;
     HomeHandoff::HomeData->npcs[0]->value = 99;
     HomeHandoff::HomeData->npcs[1]->id = 77;
-    HomeHandoff::HomeData->npcs[2]->value = 8;HomeHandoff::HomeData->npcs[3]->value = 3;HomeHandoff::HomeData->npcs[4]->value = 6;
     HomeHandoff::HomeData->notice->datas[0]->type = 0;
     HomeHandoff::HomeData->notice->datas[0]->image = "from_a_newer_version";
     OpenMyPage("my_page.profile");
     player.Tap("Profile/Icon");
     player.WaitAndTap("IconPicker/cancel");
     player.WaitAndTap("profile.guests");
-    player.Until("OwnedGuests/Close"); player.Wait(0.3f); Shot("m3");
+    player.Until("OwnedGuests/Close");
     EXPECT_THAT(Sight::Nodes("Guest"), SizeIs(5));
     EXPECT_EQ(player.Text("Guest"), "PIG");
     OpenFromSettings("notice.title");
@@ -166,7 +165,7 @@ TEST_F(Menus, NoticesUnfoldByATapAndAreFoldedAgainWhenReopened) {
     OpenFromSettings("notice.title");
     EXPECT_THAT(player.network.RequestsTo("LoadNotice"), SizeIs(1));
     EXPECT_FALSE(player.Sees("Notice/Contents"));
-    player.Tap("Notice"); player.Wait(0.6f); Shot("n1");
+    player.Tap("Notice");
     EXPECT_THAT(player.Text("Notice/Contents"), HasSubstr("Your casino is open"));
     player.Tap("Notices/close");
     OpenFromSettings("notice.title");
@@ -181,7 +180,7 @@ TEST_F(Menus, TheSwitchesTakeEffectAtOnceAndAreKept) {
     const int heard = player.audio.TimesHeard("button_pos");
     player.Tap("Notifications");
     EXPECT_EQ(player.audio.TimesHeard("button_pos"), heard);
-    player.Wait(0.6f); Shot("s1");
+    player.Wait(0.6f);
     player.Tap("settings.japanese");
     EXPECT_TRUE(player.SeesText("効果音"));
 
@@ -195,22 +194,39 @@ TEST_F(Menus, TheSwitchesTakeEffectAtOnceAndAreKept) {
     EXPECT_TRUE(menus.settings->japanese->IsOn());
 }
 
+TEST_F(Menus, TheSettingsLeadToTakeoverAndDeletion) {
+    const auto opens = [&](const std::string& entry) {
+        Enter();
+        OpenFromSettings(entry);
+        return DialogBase::GetOpenedWindowNum() == 2;
+    };
+    EXPECT_TRUE(opens("settings.load"));
+    EXPECT_TRUE(opens("settings.delete"));
+    EXPECT_TRUE(opens("settings.register"));
+    EXPECT_FALSE(player.Sees("settings.change_password"));
+    Data::TakeoverId.Set("ABCD");
+    EXPECT_TRUE(opens("settings.change_password"));
+    EXPECT_FALSE(player.Sees("settings.register"));
+}
+
 TEST_F(Menus, TheContactFormOpensAnEscapedMailOnceItIsComplete) {
     OpenFromSettings("contact.title");
     TypeInto("Contact/Comment", "a&b=c?\n日本");
     TypeInto("Contact/Address", "poppy@elsewhere.example");
     EXPECT_FALSE(player.CanTap("contact.send"));
-    player.Tap("Category"); player.Wait(0.6f); Shot("c1");
-    player.Tap("Option3"); player.Wait(0.6f); Shot("c2");
+    player.Tap("Category");
+    player.Tap("Option3");
     player.Tap("contact.send");
 
     const DeviceFacts& facts = CurrentPlatform().facts;
     const std::string body = Format(
-        "Category:\nAccount transfer\n\nMessage:\na&b=c?\n日本\n\n---------{0}---------\n\nGmail    :poppy@mail.example\n"
+        "Category:\nAccount transfer\n\nMessage:\na&b=c?\n日本\n\n---------{0}---------\n\nGmail    "
+        ":poppy@mail.example\n"
         "UserID   : {1}\nVer      : {2}\nOS       : {3}\nDevice   : {4}\nLanguage : English\n",
         Localization::GetText("44"), User::PublicId(), facts.appVersion, facts.operatingSystem, facts.deviceModel);
     EXPECT_THAT(player.openedUrls, testing::ElementsAre("mailto:support@tallowmere.example?subject=Brightmoor%20Casino"
-                                                        "%E3%80%90Account%20transfer%E3%80%91&body=" + EscapeUri(body)));
+                                                        "%E3%80%90Account%20transfer%E3%80%91&body=" +
+                                                        EscapeUri(body)));
     EXPECT_THAT(player.openedUrls.at(0), HasSubstr("a%26b%3Dc%3F%0A%E6%97%A5"));
     OpenFromSettings("contact.title");
     EXPECT_FALSE(player.CanTap("contact.send"));
@@ -219,18 +235,17 @@ TEST_F(Menus, TheContactFormOpensAnEscapedMailOnceItIsComplete) {
 TEST_F(Menus, EveryWindowFitsItsJapaneseTexts) {
     ClearAchievements();
     OpenFromSettings("settings.japanese");
-    int n = 0;
     const auto expectAllFits = [&](std::initializer_list<const char*> taps) {
         for (const char* name : taps) {
             player.WaitAndTap(name);
             player.Wait(0.6f);
             EXPECT_THAT(player.OverflowingTexts(), IsEmpty()) << "after " << name;
-            Shot(Format("j{0:00}", n++));
         }
     };
     expectAllFits({"notice.title", "Notice", "Notices/close", "contact.title", "Contact/Close", "Settings/Close"});
     menus.myPage->Initialize();
-    expectAllFits({"my_page.profile", "my_page.achievements", "present.title", "Present/receive", "cancel", "MyPage/Close"});
+    expectAllFits(
+        {"my_page.profile", "my_page.achievements", "present.title", "Present/receive", "cancel", "MyPage/Close"});
     menus.loginBonus->Initialize();
     expectAllFits({"LoginBonus/receive", "LoginBonusResult/ok"});
     menus.roulette->StartInitialize();

@@ -69,8 +69,6 @@ protected:
         };
     }
 
-    void Shot(const std::string& name) { if (getenv("DV")) player.Shot("/tmp/dv/" + name + ".png"); }
-
     Player player{TestScene([](Node& root) { kit::Screen(root); })};
     Backend::GameServer& server = player.Server();
 

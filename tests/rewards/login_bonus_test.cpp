@@ -5,9 +5,10 @@ namespace {
 
 class LoginBonus : public LoggedInScene {
 protected:
-    LoginBonus() : LoggedInScene([this](Node& canvas) {
-        dialog = BuildLoginBonusDialog(canvas, BuildAchieveButton(canvas, AchieveButton::kOpenHere));
-    }) {}
+    LoginBonus()
+        : LoggedInScene([this](Node& canvas) {
+              dialog = BuildLoginBonusDialog(canvas, BuildAchieveButton(canvas, AchieveButton::kOpenHere));
+          }) {}
 
     void Open() {
         dialog->Initialize();
@@ -21,16 +22,16 @@ TEST_F(LoginBonus, MarksTheDaysUpToTodayAndPaysThemPlainlyOrDoubledOverTheEndOfT
     for (int day = 0; day < 9; ++day) {
         Open();
         EXPECT_EQ(std::ssize(Sight::Nodes("Stamp")), day % 7 + 1);
-        player.Wait(1); if (day == 4) Shot("l1");
+        player.Wait(1);
         const std::string offered = Sight::Texts(dialog->itemIcons[day % 7]->ItemIcon->node.Get()).at(0);
         const bool doubles = day % 2 == 1;
         player.Tap(doubles ? "login_bonus.double" : "receive");
         if (doubles) player.WaitAndTap("HouseAd/Claim");
         player.Until("LoginBonusResult/ok");
-        EXPECT_EQ(player.Text("LoginBonusResult/Item"), Format("×{0}", BigInt::Parse(offered.substr(2)) * (doubles ? 2 : 1)));
+        EXPECT_EQ(player.Text("LoginBonusResult/Item"),
+                  Format("×{0}", BigInt::Parse(offered.substr(2)) * (doubles ? 2 : 1)));
         ExpectHeaderShowsTheServersAssets();
         EXPECT_EQ(player.SeesText("Achievement cleared!"), day == 1);
-        if (day == 1) Shot("l2");
         EXPECT_FALSE(dialog->IsOpened());
         player.Away(24 * 3600);
         Enter();

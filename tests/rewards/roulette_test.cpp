@@ -21,12 +21,13 @@ private:
 
 class Prizes : public LoggedInScene {
 protected:
-    Prizes() : LoggedInScene([this](Node& canvas) {
-        const auto getItem = BuildGetItemDialog(canvas);
-        roulette = BuildRouletteDialog(canvas, getItem);
-        roulette->SwitchRouletteUIAction = [this](int wheel) { told.push_back(wheel); };
-        piggy = BuildPiggybankDialog(canvas, getItem);
-    }) {}
+    Prizes()
+        : LoggedInScene([this](Node& canvas) {
+              const auto getItem = BuildGetItemDialog(canvas);
+              roulette = BuildRouletteDialog(canvas, getItem);
+              roulette->SwitchRouletteUIAction = [this](int wheel) { told.push_back(wheel); };
+              piggy = BuildPiggybankDialog(canvas, getItem);
+          }) {}
 
     void Arrange(const Backend::World::Rule& change) {
         server.Arrange(change);
@@ -96,18 +97,17 @@ TEST_F(Prizes, TheFreeWheelHoldsBackItsPrizeThenGivesWayToThePaidOneWhichClosesW
     Await(roulette->Initialize());
     Rig(server.GetEconomy().roulette.free, 9);
     const std::string diamonds = player.Text("Header/Diamonds");
-    player.Until("Free/Spin"); Shot("r1");
     player.WaitAndTap("Free/Spin");
     player.Wait(2);
     EXPECT_THAT(Sight::Controls(), testing::IsEmpty());
     EXPECT_FALSE(UserInfoHeader::AllowInsuaranceChange);
     player.Until("GetItem/ok");
     EXPECT_EQ(player.Text("Header/Diamonds"), diamonds);
-    player.Wait(0.5f); Shot("r2");
+    player.Wait(0.5f);
     player.Tap("GetItem/ok");
     ExpectHeaderShowsTheServersAssets();
 
-    player.Until("Paid/Spin"); Shot("r3");
+    player.Until("Paid/Spin");
     EXPECT_FALSE(player.Sees("Free"));
     EXPECT_EQ(player.audio.TimesHeard("change_roullete"), 1);
     Application::Service<StandInStore>().nextFailure = PurchaseFailureReason::UserCancelled;
@@ -144,7 +144,8 @@ TEST_F(Prizes, AWheelThatCannotBeBuiltStaysClosedAndABuiltOneReopensWithoutARequ
     Await(roulette->Initialize());
     EXPECT_FALSE(player.Sees("Roulette")) << "a fourth diamond prize has no slot";
     first = "2_1_100";
-    EXPECT_THAT([&] { Await(roulette->Initialize()); }, testing::ThrowsMessage<std::exception>(testing::StrEq("ルーレット初期化失敗")));
+    EXPECT_THAT([&] { Await(roulette->Initialize()); },
+                testing::ThrowsMessage<std::exception>(testing::StrEq("ルーレット初期化失敗")));
 
     first = "3_1_1";
     for (int opening = 0; opening < 2; ++opening) {
@@ -161,9 +162,7 @@ TEST_F(Prizes, ThePiggyBankBreaksOnceBoughtAndItsTicketsCountWhenTheyLand) {
     int opened = 0;
     piggy->AfterOpenPiggyAction = [&] { ++opened; };
     piggy->StartInitialize();
-    player.Until("piggy.about"); Shot("p1");
     player.WaitAndTap("piggy.about");
-    player.Until("Help/Close"); Shot("p2");
     player.WaitAndTap("Help/Close");
     EXPECT_EQ(player.Text("Saved"), ToText(server.Assets().bank_limit));
     EXPECT_TRUE(player.SeesText("FULL!"));
@@ -172,10 +171,9 @@ TEST_F(Prizes, ThePiggyBankBreaksOnceBoughtAndItsTicketsCountWhenTheyLand) {
     player.WaitAndTap("Piggybank/Buy");
     player.WaitAndTap("Confirm");
     player.Until([&] { return opened == 1; });
-    player.Wait(0.58f); Shot("p3"); player.Wait(1.1f); Shot("p4");
     EXPECT_FALSE(player.CanTap("Piggybank/Close"));
     player.WaitAndTap("GetItem/ok");
-    player.Wait(0.8f); Shot("p5");
+    player.Wait(0.8f);
     EXPECT_EQ(server.Assets().chips, tickets + server.Assets().bank_limit);
     player.UntilGone("Piggybank");
     ExpectHeaderShowsTheServersAssets();
