@@ -21,10 +21,11 @@ struct BusyTown {
         for (const auto& machine : floor->SlotList()) machine->SwitchActiveGetableCoinAnimation(true);
         guests->Initialize(home);
         guests->SwitchSelebDogDisplay(true);
+        // Long enough for the walkers and the groups to reach their limits.
+        player.Wait(180);
         guests->_accelerationTime = 1e9;
         guests->AccelerationAllNPC().Forget();
-        // Long enough for the groups to fill again behind those who went to play.
-        player.Wait(120);
+        player.Wait(30);
     }
 
     void ListFrame() {
