@@ -87,7 +87,7 @@ private:
     Task<> MoveCoinAnimation(int id);
     void ActGetCoinDirectionStart(int id);
     void ActGetCoinDirectingEnd(int id, const Shared<UserAssetsMpo>& takenFrom);
-    Task<> SlotTapCountUpdate();
+    void SlotTapCountUpdate();
     Task<> SendBatch();
     Task<> CheckChangeTapActiveState();
     Task<> SendTutorialEnd();
