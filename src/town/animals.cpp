@@ -57,7 +57,8 @@ std::string MaterialName(Animal kind, std::string_view part, int variant) {
 Ref<ModelRenderer> AddFigure(Node& node, const Look& look, int detail) {
     const auto figure = node.Add<ModelRenderer>(Model::Load(NameOf(look.kind), detail));
     for (const char* part : {"head", "body"}) {
-        figure->AddMesh(part, Material::Find("Material/" + MaterialName(look.kind, part, look.variant)));
+        const std::string material = look.costume.empty() ? MaterialName(look.kind, part, look.variant) : look.costume;
+        figure->AddMesh(part, Material::Find("Material/" + material));
     }
     for (const std::string& piece : look.outfit) figure->AddMesh(piece);
     figure->FindBone(kRoot)->localEulerAngles.y = look.facing;

@@ -34,7 +34,13 @@ struct Look {
     // Any of "crown", "top_hat", "bow_tie" and "sunglasses".
     std::vector<std::string> outfit;
     float facing = 180;
+    // For a part with colours of its own, in place of the variant.
+    std::string costume;
 };
+
+inline Look Celebrity() {
+    return {.kind = Animal::Dog, .outfit = {"top_hat", "sunglasses", "bow_tie"}, .costume = "mat_celebrity"};
+}
 
 // "bear", "bunny" and so on.
 std::string NameOf(Animal kind);

@@ -12,10 +12,6 @@ Ref<SkinnedMeshRenderer> ModelRenderer::AddMesh(std::string_view name, const Mat
     return parts_.back();
 }
 
-void ModelRenderer::SetMaterial(const Material* material) {
-    for (const auto& part : parts_) part->material = material;
-}
-
 Ref<Node> ModelRenderer::FindBone(std::string_view name) const {
     const auto bone = std::ranges::find(model_->bones, name, &Bone::name);
     return bone == model_->bones.end() ? nullptr : bones_[bone - model_->bones.begin()];

@@ -19,8 +19,6 @@ public:
 
     // Shows one of the model's meshes, for as long as the part is enabled. Throws when there is no such mesh.
     Ref<SkinnedMeshRenderer> AddMesh(std::string_view name, const Material* material = nullptr);
-    // Of every mesh that it shows.
-    void SetMaterial(const Material* material);
     // Null when the model has no such bone.
     Ref<Node> FindBone(std::string_view name) const;
 

@@ -187,6 +187,11 @@ private:
     std::vector<std::pair<std::string, std::function<void(const std::string&)>>> receivers_;
 };
 
+// From the node's place to the target's, in the units of the node's parent.
+inline Vec2 WayTo(const Node& node, const Node& target) {
+    return (node.Parent()->LocalToWorld().Inverse().Point(target.Position()) - node.LocalPosition()).XY();
+}
+
 // The node of whatever a build function returns.
 inline Node& NodeOf(Node& node) {
     return node;

@@ -148,9 +148,8 @@ Task<> CasinoManager::MoveCoinAnimation(int id) {
     const Ref<Node> coin = _coinParticles[id];
     bool headerHasJumped = false;
     co_await Animate(_coinParticlePlayTime, [&](float progress) {
-        const Vec3 target = coin->Parent()->LocalToWorld().Inverse().Point(_toCoinMovePosition->Position());
         coin->SetActive(progress < 1);
-        coin->offset = (target - coin->LocalPosition()).XY() * progress;
+        coin->offset = WayTo(*coin, *_toCoinMovePosition) * progress;
         if (progress * _coinParticlePlayTime <= _getCoinAnimationPlayTime || std::exchange(headerHasJumped, true)) return;
         _coinAddAnimation->node->SetActive(true);
         _coinAddAnimation->Play("GetCoin");

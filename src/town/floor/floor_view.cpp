@@ -97,10 +97,9 @@ View Building(int appearance) {
 
 View Cashier(int appearance) {
     const View clerk = View("Clerk").At(0, 30).Do([](Node& node) {
-        const auto figure = Animals::AddFigure(node, {.kind = Animal::Dog, .outfit = {"bow_tie"}}, 1);
+        const auto figure = Animals::AddFigure(node, {.kind = Animal::Dog, .outfit = {"bow_tie"}, .costume = "mat_cashier"}, 1);
         figure->size = 0.92f;
         figure->viewPitch = 8;
-        figure->SetMaterial(Material::Find("Material/mat_cashier"));
         node.Add<Animator>(Animals::Idle(Animal::Dog));
     });
     return Interior("Cashier", kCashier, {160, 80}, clerk, Standing(Format("cashier_{0}", appearance), 14),

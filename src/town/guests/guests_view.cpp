@@ -65,10 +65,8 @@ Ref<NPCMove> BuildGuest(Node& parent, const Animals::Look& look, std::shared_ptr
 }
 
 Ref<NPCMove> BuildCelebrity(Node& parent) {
-    const auto dog = BuildGuest(parent, {.kind = Animal::Dog, .outfit = {"top_hat", "sunglasses", "bow_tie"}},
-                                GuestController(Animal::Dog));
+    const auto dog = BuildGuest(parent, Animals::Celebrity(), GuestController(Animal::Dog));
     dog->node->name = "Celebrity";
-    dog->node->Get<ModelRenderer>()->SetMaterial(Material::Find("Material/mat_celebrity"));
     dog->node->localScale = Vec3::All(1.08f);
     dog->Initialize(ToWorld(kCelebrity), 0, 0, 0.9f);
     dog->node->SetActive(false);
