@@ -1,6 +1,5 @@
 #include "home/casino_reinforce_dialog.h"
 
-#include "core/scope_guard.h"
 #include "foundation/asset_text.h"
 #include "foundation/data.h"
 #include "foundation/handoff/shop_handoff.h"
@@ -11,8 +10,12 @@
 #include "foundation/task_custom.h"
 #include "home/home_manager.h"
 #include "home/home_record.h"
+#include "rewards/achieve_button.h"
 #include "server/client/controllers.h"
 #include "server/client/loading.h"
+#include "services/analytics/analytics.h"
+#include "services/review/review_manager.h"
+#include "shop/shortage_dialogs.h"
 
 namespace Brightmoor::CasinoReinforce {
 namespace {
@@ -120,8 +123,7 @@ Task<> CasinoReinforceDialog::CheckReinforceable(Shared<CasinoObjectMpo> mpo, Re
 }
 
 Task<> CasinoReinforceDialog::Reinforce(int objectId) {
-    Loading::Open();
-    const ScopeGuard closeOverlay([] { Loading::Close(); });
+    const LoadingScope overlay;
     try {
         co_await Upgrade(objectId);
     } catch (const std::runtime_error&) {
@@ -156,7 +158,7 @@ Task<> CasinoReinforceDialog::Upgrade(int objectId) {
     SoundManager::PlaySe("get");
     ReviewManager::SetReinforced = true;
     _homeManager->CheckBadges();
-    if (const auto cleared = reply->achieve->GetNewlyCleared()) _achieveButton->Initialize(cleared).Forget();
+    _achieveButton->AnnounceNewlyCleared(reply->achieve);
     Initialize(reply);
 }
 

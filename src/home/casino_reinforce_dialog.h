@@ -7,6 +7,8 @@
 #include "foundation/dialog.h"
 #include "town/floor/casino_manager.h"
 
+class AchieveButton;
+class CoinNotEnoughDialog;
 class HomeManager;
 
 namespace Brightmoor {

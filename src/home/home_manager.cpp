@@ -1,6 +1,5 @@
 #include "home/home_manager.h"
 
-#include "engine/application.h"
 #include "foundation/asset_text.h"
 #include "foundation/data.h"
 #include "foundation/handoff/shop_handoff.h"
@@ -8,7 +7,16 @@
 #include "foundation/task_custom.h"
 #include "home/home_record.h"
 #include "items/user_info_header.h"
+#include "menus/information_dialog.h"
+#include "menus/my_page.h"
+#include "rewards/achieve_page.h"
+#include "rewards/login_bonus_dialog.h"
+#include "rewards/roulette_dialog.h"
 #include "server/client/controllers.h"
+#include "server/client/update_induction.h"
+#include "services/analytics/analytics.h"
+#include "services/review/review_manager.h"
+#include "slot/select/casino_not_enough_dialog.h"
 
 using Brightmoor::NPC::NPCMoveManager;
 
@@ -18,8 +26,8 @@ bool HasFreeSpin() {
     return User::AssetsData()->free_roulette_play < User::AssetsData()->free_roulette_limit;
 }
 
-Task<bool> Run(HomeLinks::Step step) {
-    co_return TaskCustom::IsAppQuit || (step && co_await step());
+Task<bool> UntilClosed(Ref<Dialog> window) {
+    return TaskCustom::WaitUntilStopByAppQuit([window] { return !window->IsOpened(); });
 }
 
 // A tutorial begins a moment after the cover has lifted. True when the game is quitting.
@@ -35,12 +43,9 @@ Task<bool> AwaitTutorialStart() {
 
 Task<> HomeManager::StartUp() {
     const Shared<HomeMpo> reply = co_await HomeController(Url::Main())
-                                      .Login(User::GenerateId(), AppVersion(), static_cast<int>(PlayTimeMeasurer::time),
+                                      .Login(User::GenerateId(), AppVersion(), PlayTimeMeasurer::WholeSeconds(),
                                              Data::AnalyticsData(), Data::BootCount());
-    if (UpdateInduction::CheckInduction(reply->baseParam->versions)) {
-        if (TaskCustom::IsAppQuit) co_return;
-        co_await WaitUntil([] { return UpdateInduction::Status == UpdateInduction::State::Cancel; });
-    }
+    if (co_await UpdateInduction::WaitOutPrompt(reply->baseParam->versions)) co_return;
     RequireSoundHome(*reply);
     BuildScene(reply);
     SceneTransition::Complete();
@@ -61,7 +66,7 @@ void HomeManager::BuildScene(const Shared<HomeMpo>& reply) {
     for (const Ref<Node>& object : debugObjects) object->SetActive(reply->assets->debug);
     casinoManager->Initialize(HomeData->objects);
     casinoManager->InitializeSlots();
-    links.entered();
+    AchievePage::IsInitialized = false;
     _disableTouchBackFilter->SetActive(TutorialStatusManager::GetTutorialState(TutorialType::Normal) < 3);
     UserInfoHeader::AllowInsuaranceChange = true;
     // The counters woke with the last scene's assets.
@@ -81,11 +86,17 @@ Task<> HomeManager::RunFirstTutorial() {
 Task<> HomeManager::RunStartUpChain() {
     OfferCoinReward();
     UpdateChipReward();
-    if (FirstOpenAchieve && co_await Run(links.showAchievements)) co_return;
-    if (co_await ShowNotices() || co_await ShowLoginBonus() || co_await ShowReport()) co_return;
+    if (co_await ShowAchievements() || co_await ShowNotices() || co_await ShowLoginBonus() || co_await ShowReport()) co_return;
     CheckReceiveAchieve();
     CheckBadges();
-    links.offerReview();
+    reviewManager->ShowReview(ReviewManager::kAfterSlotGame);
+}
+
+Task<bool> HomeManager::ShowAchievements() {
+    if (!FirstOpenAchieve) co_return false;
+    myPage->Initialize();
+    myPage->OpenHaveItem();
+    co_return co_await UntilClosed(myPage->myPage);
 }
 
 // All of them with the day's login bonus, and otherwise only when there is a new one.
@@ -96,7 +107,8 @@ Task<bool> HomeManager::ShowNotices() {
     const int newest = std::ranges::max(notices, {}, [](const Shared<NoticeDataMpo>& notice) { return notice->id; })->id;
     if (!Data::CanDisplayInfo() && newest <= Data::LastInfoId()) co_return false;
 
-    if (co_await Run(links.showNotices)) co_return true;
+    co_await informationDialog->Initialize(HomeData->notice);
+    if (co_await UntilClosed(informationDialog->informationDialog)) co_return true;
     Data::CanDisplayInfo.Set(false);
     Data::LastInfoId.Set(newest);
     co_return false;
@@ -104,8 +116,13 @@ Task<bool> HomeManager::ShowNotices() {
 
 Task<bool> HomeManager::ShowLoginBonus() {
     if (!HomeData->loginBonus) co_return false;
-    if (co_await Run(links.showLoginBonus)) co_return true;
-    co_return HasFreeSpin() && co_await Run(links.showRoulette);
+    loginBonusDialog->Initialize();
+    const auto isTaken = [this] { return !loginBonusDialog->IsOpened() && !loginBonusDialog->getLoginBonusDialog->IsOpened(); };
+    if (co_await TaskCustom::WaitUntilStopByAppQuit(isTaken)) co_return true;
+
+    if (!HasFreeSpin()) co_return false;
+    co_await _rouletteDialog->Initialize();
+    co_return co_await UntilClosed(_rouletteDialog->_rouletteDialog);
 }
 
 Task<bool> HomeManager::ShowReport() {
@@ -118,7 +135,7 @@ Task<bool> HomeManager::ShowReport() {
         _transparentFilter->SetActive(false);
         co_await PlayVisitTutorial();
     }
-    co_return co_await TaskCustom::WaitUntilStopByAppQuit([this] { return !reportDialog->IsOpened(); });
+    co_return co_await UntilClosed(reportDialog->reportDialog);
 }
 
 // --- Badges
@@ -180,7 +197,7 @@ void HomeManager::LoadEdit() {
 }
 
 void HomeManager::OpenMyPage() {
-    links.openMyPage();
+    myPage->Initialize();
     Data::MyPageInduction.Set(true);
     CheckMyPageInduction();
 }

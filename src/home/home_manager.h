@@ -15,14 +15,14 @@
 #include "home/reward_dialogs.h"
 #include "town/guests/npc_move_manager.h"
 
-// The dialogs of other features that the home screen opens. A step completes when its windows have closed, with true
-// if the game is quitting instead. One that is not set is passed over.
-struct HomeLinks {
-    using Step = std::function<Task<bool>()>;
-
-    Step showAchievements, showNotices, showLoginBonus, showRoulette;
-    Signal<> entered, openMyPage, openSettings, openDiamondShop, offerReview;
-};
+class InfomationDialog;
+class LoginBonusDialog;
+class MyPage;
+class ReviewManager;
+class RouletteDialog;
+namespace Brightmoor {
+class CasinoNotEnoughDialog;
+}
 
 class HomeManager : public Component, public HomeHandoff {
 public:
@@ -71,7 +71,11 @@ public:
     Ref<Brightmoor::CasinoReinforce::CasinoReinforceDialog> casinoReinforceDialog;
     Ref<ReportDialog> reportDialog;
     Ref<Brightmoor::CasinoNotEnoughDialog> casinoNotEnoughDialog;
-    HomeLinks links;
+    Ref<MyPage> myPage;
+    Ref<InfomationDialog> informationDialog;
+    Ref<LoginBonusDialog> loginBonusDialog;
+    Ref<RouletteDialog> _rouletteDialog;
+    Ref<ReviewManager> reviewManager;
 
     Ref<Node> _footer, _reinforceableIcon, _buyableIcon, _mypageInductionIcon, _notificationImage;
     // Nothing beneath either can be tapped.
@@ -108,6 +112,7 @@ private:
     Task<> RunFirstTutorial();
     Task<> RunStartUpChain();
     // Like all the steps of a chain or script, these are true when the game is quitting.
+    Task<bool> ShowAchievements();
     Task<bool> ShowNotices();
     Task<bool> ShowLoginBonus();
     Task<bool> ShowReport();

@@ -7,6 +7,7 @@
 #include "home/home_manager.h"
 #include "server/client/controllers.h"
 #include "server/client/loading.h"
+#include "services/ads/ad_video.h"
 
 namespace {
 

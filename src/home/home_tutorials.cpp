@@ -1,6 +1,7 @@
 #include "foundation/localization.h"
 #include "foundation/task_custom.h"
 #include "home/home_manager.h"
+#include "services/analytics/analytics.h"
 
 namespace {
 

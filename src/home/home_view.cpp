@@ -2,6 +2,13 @@
 #include "home/home_manager.h"
 #include "items/user_info_header.h"
 #include "kit/kit.h"
+#include "rewards/achieve_button.h"
+#include "rewards/login_bonus_dialog.h"
+#include "rewards/roulette_dialog.h"
+#include "services/purchase/purchase_shop_dialog.h"
+#include "services/review/review_manager.h"
+#include "shop/shortage_dialogs.h"
+#include "slot/select/casino_not_enough_dialog.h"
 #include "town/town_view.h"
 
 using namespace kit;
@@ -167,7 +174,7 @@ View Key(std::string name, const std::string& icon, const std::string& label, fl
         .Children(Picture(icon).At(0, 17), Label(label, kOutlined.Sized(22)).Width(110).At(0, -28));
 }
 
-View Footer(HomeManager& home) {
+View Footer(HomeManager& home, const Action& openSettings) {
     const auto ride = AnimationClip(2.6f)
                           .Loop()
                           .Keys("", Channel::OffsetY, {{0, 0}, {0.12f, 5}, {0.24f, 0}, {0.36f, 3}, {0.48f, 0}})
@@ -196,10 +203,20 @@ View Footer(HomeManager& home) {
                                                                                 .Do(Plays(Wiggle()))
                                                                                 .Hidden()
                                                                                 .Into(home._notificationImage)),
-            Key("Settings", "footer_settings", "home.settings", 286, [self = Ref(home)] { self->links.openSettings(); }));
+            Key("Settings", "footer_settings", "home.settings", 286, openSettings));
+}
+
+// The windows of other features. Gives the settings, which only the footer opens.
+Ref<SettingDialog> BuildMenus(HomeManager& home, Node& screen) {
+    const auto banner = BuildAchieveButton(screen, AchieveButton::kOpenHere);
+    home.loginBonusDialog = BuildLoginBonusDialog(screen, banner);
+    home._rouletteDialog = BuildRouletteDialog(screen, BuildGetItemDialog(screen));
+    home.reviewManager = BuildReviewManager(screen);
+    BuildPurchaseShopDialog(screen);
 }
 
 void BuildDeveloperTools(HomeManager& home, Node& screen) {
+    constexpr int kAchievementCategories = 3;
     const auto reset = [&](const char* key, auto... action) { return kit::Button(key, Style::Plain, home, action...).Width(520); };
     const auto category = [&](int index) {
         return kit::Button(Value(kOutlined, ToText(index + 1)), Style::Plain, home, &HomeManager::ResetAchieve, index + 1)
@@ -209,7 +226,7 @@ void BuildDeveloperTools(HomeManager& home, Node& screen) {
         Window(*screen.AddChild("DeveloperTools").Add<Component>(), {.title = "home.developer", .closable = true},
                reset("home.developer.roulette", &HomeManager::ResetRoulette),
                reset("home.developer.achievements", &HomeManager::ResetAchieveAll), Label("home.developer.achievement"),
-               Grid({.columns = 5, .size = {96, 88}, .spacing = {10, 10}}, Repeat(kAchievementCategories, category)));
+               Grid({.columns = kAchievementCategories, .size = {96, 88}, .spacing = {10, 10}}, Repeat(kAchievementCategories, category)));
     Placed(kit::Button("home.developer", Style::Danger, window, &Dialog::Open), {110, 290})
         .Size(190, 64)
         .Hidden()
@@ -240,7 +257,7 @@ Ref<HomeManager> BuildHome(Node& root) {
 
     Node& screen = Screen(root);
     Node& effects = Screen(root, "Effects", SortingOrder::kEffects);
-    const auto header = BuildUserInfoHeader(screen, [self] { self->links.openDiamondShop(); });
+    const auto header = BuildUserInfoHeader(screen, [] { PurchaseShopDialog::Instance->Open(); });
     home._coinAddAnimation = home.casinoManager->_coinAddAnimation = header->coinIcon;
     home._toCoinMovePosition = home.casinoManager->_toCoinMovePosition = header->coinIcon->node;
     home.headerCoinRect = header->coinIcon->node->Parent();
@@ -251,7 +268,8 @@ Ref<HomeManager> BuildHome(Node& root) {
     BuildCoinOffer(home, screen, effects);
     BuildTicketOffer(home, *header, screen, effects);
     BuildDeveloperTools(home, screen);
-    Footer(home).BuildIn(screen);
+    const Ref<SettingDialog> settings = BuildMenus(home, screen);
+    Footer(home, Bind(settings, &SettingDialog::Open)).BuildIn(screen);
     // Until the home record has arrived there is nothing for a button to act on.
     Layer("TouchFilter").With<HitArea>().Into(home._disableTouchBackFilter).BuildIn(screen);
     Layer("TransparentFilter").With<HitArea>().Hidden().Into(home._transparentFilter).BuildIn(effects);
@@ -266,6 +284,8 @@ Ref<HomeManager> BuildHome(Node& root) {
     upgrades->_rewardDialog = home._rewardDialog;
     upgrades->_coinNotEnoughtDialog = BuildCoinNotEnoughDialog(screen);
     home.floorReinforceButton = upgrades->_interiorObj->_reinforceButton->image;
+
+    upgrades->_achieveButton = home.loginBonusDialog->_achieveButton;
 
     BuildTutorials(home, screen);
     return self;

@@ -49,7 +49,7 @@ Task<> MainObjectManager::Click() {
     const ScopeGuard answered([this] { isCollecting_ = false; });
     try {
         co_await _casinoManager->CollectStoredCoins();
-    } catch (const RequestFailed&) {
+    } catch (const std::runtime_error&) {
         FailTapSpeechBaloon = true;
         throw std::runtime_error("スピーチバルーン通信失敗");
     }
@@ -64,7 +64,7 @@ Task<> MainObjectManager::Click() {
 Task<> MainObjectManager::ClickDebugButton() {
     try {
         User::SetAssetsData(co_await HomeController(Url::Main()).CollectCoinInDebugMode(User::GenerateId()));
-    } catch (const RequestFailed&) {
+    } catch (const std::runtime_error&) {
         throw std::runtime_error("追加通信失敗");
     }
     AssetText::UpdateText(0.5f);

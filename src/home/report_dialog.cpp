@@ -8,6 +8,8 @@
 #include "home/home_manager.h"
 #include "server/client/controllers.h"
 #include "server/client/loading.h"
+#include "services/ads/ad_video.h"
+#include "services/analytics/analytics.h"
 
 namespace {
 
