@@ -21,11 +21,13 @@ struct BusyTown {
         for (const auto& machine : floor->SlotList()) machine->SwitchActiveGetableCoinAnimation(true);
         guests->Initialize(home);
         guests->SwitchSelebDogDisplay(true);
-        // Long enough for the walkers and the groups to reach their limits.
-        player.Wait(180);
+        // The walkers and the groups reach their limits at once.
+        guests->_createNPCSpan = 0;
+        guests->_moveBelongGroupNPCProbability = 0;
+        player.Wait(1);
         guests->_accelerationTime = 1e9;
         guests->AccelerationAllNPC().Forget();
-        player.Wait(30);
+        player.Wait(5);
     }
 
     void ListFrame() {

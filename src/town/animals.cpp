@@ -98,7 +98,7 @@ AnimationClip Walk(Animal kind) {
 AnimationClip Sit(Animal kind) {
     constexpr float kLength = 2.4f;
     return Lively(kind, kLength, 3, 0.8f)
-        .Keys(kHips, OffsetY, {{0, 2}, {1.7f, 2}, {1.85f, 5.5f}, {2, 2}, {2.15f, 4.5f}, {2.3f, 2}})
+        .Keys(kHips, OffsetY, {{0, -1}, {1.7f, -1}, {1.85f, 3}, {2, -1}, {2.15f, 2}, {2.3f, -1}})
         .Keys(kHips, Rotation, {{0, 0}, {0.35f, 5}, {0.65f, -6}, {1, 0}})
         .Keys(kHead, Rotation, {{0.9f, 0}, {1.2f, 6}, {1.5f, -6}, {1.8f, 0}})
         .Keys(kLegR, RotationX, Swing(kLength, 3, -80, -60))
