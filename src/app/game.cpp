@@ -1,7 +1,9 @@
 #include "app/game.h"
 
 #include "engine/application.h"
+#include "engine/scene/scenes.h"
 #include "foundation/main_manager.h"
+#include "home/home_manager.h"
 #include "kit/kit.h"
 #include "kit/tap_effect_view.h"
 #include "platform/stand_ins/stand_ins.h"
@@ -25,6 +27,7 @@ void RegisterFeatures(Application& app) {
     RegisterServices(app);
     RegisterTown();
     RegisterTitle();
+    Scenes::Register("Home", BuildHome);
 
     RegisterTapEffect(app);
     RegisterShop();

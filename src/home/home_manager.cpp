@@ -7,7 +7,7 @@
 #include "foundation/task_custom.h"
 #include "home/home_record.h"
 #include "items/user_info_header.h"
-#include "menus/information_dialog.h"
+#include "menus/infomation_dialog.h"
 #include "menus/my_page.h"
 #include "rewards/achieve_page.h"
 #include "rewards/login_bonus_dialog.h"

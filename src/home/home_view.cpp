@@ -2,9 +2,8 @@
 #include "home/home_manager.h"
 #include "items/user_info_header.h"
 #include "kit/kit.h"
-#include "rewards/achieve_button.h"
-#include "rewards/login_bonus_dialog.h"
-#include "rewards/roulette_dialog.h"
+#include "menus/home_menus.h"
+#include "services/analytics/analytics.h"
 #include "services/purchase/purchase_shop_dialog.h"
 #include "services/review/review_manager.h"
 #include "shop/shortage_dialogs.h"
@@ -206,15 +205,6 @@ View Footer(HomeManager& home, const Action& openSettings) {
             Key("Settings", "footer_settings", "home.settings", 286, openSettings));
 }
 
-// The windows of other features. Gives the settings, which only the footer opens.
-Ref<SettingDialog> BuildMenus(HomeManager& home, Node& screen) {
-    const auto banner = BuildAchieveButton(screen, AchieveButton::kOpenHere);
-    home.loginBonusDialog = BuildLoginBonusDialog(screen, banner);
-    home._rouletteDialog = BuildRouletteDialog(screen, BuildGetItemDialog(screen));
-    home.reviewManager = BuildReviewManager(screen);
-    BuildPurchaseShopDialog(screen);
-}
-
 void BuildDeveloperTools(HomeManager& home, Node& screen) {
     constexpr int kAchievementCategories = 3;
     const auto reset = [&](const char* key, auto... action) { return kit::Button(key, Style::Plain, home, action...).Width(520); };
@@ -252,6 +242,7 @@ void BuildTutorials(HomeManager& home, Node& screen) {
 Ref<HomeManager> BuildHome(Node& root) {
     const auto self = root.AddChild("HomeManager").Add<HomeManager>();
     HomeManager& home = *self;
+    home.node->Add<GoogleAnalyticsLogScreen>();
     home.casinoManager = BuildTown(root);
     home.npcMoveManager = BuildTownGuests(root);
 
@@ -268,12 +259,18 @@ Ref<HomeManager> BuildHome(Node& root) {
     BuildCoinOffer(home, screen, effects);
     BuildTicketOffer(home, *header, screen, effects);
     BuildDeveloperTools(home, screen);
-    const Ref<SettingDialog> settings = BuildMenus(home, screen);
-    Footer(home, Bind(settings, &SettingDialog::Open)).BuildIn(screen);
+    const HomeMenus menus = BuildHomeMenus(screen);
+    Footer(home, Bind(menus.settings, &SettingDialog::Initialize)).BuildIn(screen);
     // Until the home record has arrived there is nothing for a button to act on.
     Layer("TouchFilter").With<HitArea>().Into(home._disableTouchBackFilter).BuildIn(screen);
     Layer("TransparentFilter").With<HitArea>().Hidden().Into(home._transparentFilter).BuildIn(effects);
 
+    home.myPage = menus.myPage;
+    home.informationDialog = menus.notices;
+    home.loginBonusDialog = menus.loginBonus;
+    home._rouletteDialog = menus.roulette;
+    home.reviewManager = BuildReviewManager(screen);
+    BuildPurchaseShopDialog(screen);
     home.reportDialog = BuildReportDialog(screen);
     home.reportDialog->_homeManager = self;
     home.casinoNotEnoughDialog = Brightmoor::BuildCasinoNotEnoughDialog(screen);
@@ -285,7 +282,7 @@ Ref<HomeManager> BuildHome(Node& root) {
     upgrades->_coinNotEnoughtDialog = BuildCoinNotEnoughDialog(screen);
     home.floorReinforceButton = upgrades->_interiorObj->_reinforceButton->image;
 
-    upgrades->_achieveButton = home.loginBonusDialog->_achieveButton;
+    upgrades->_achieveButton = menus.achieveButton;
 
     BuildTutorials(home, screen);
     return self;

@@ -10,7 +10,7 @@ namespace Brightmoor::Controllers {
 
 ControllerBase::Connection::Connection(const std::string& address, const FormFields& formFields) : key_(address) {
     for (const auto& [name, value] : formFields) key_ += ", " + name + ":" + value;
-    if (std::ranges::count(connectionList, key_) > 0) throw std::runtime_error("同じ通信が走ってます");
+    if (std::ranges::count(connectionList, key_) > 0) throw DuplicateRequest();
     connectionList.push_back(key_);
 }
 

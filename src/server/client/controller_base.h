@@ -5,6 +5,11 @@
 
 namespace Brightmoor::Controllers {
 
+// An identical request is under way.
+struct DuplicateRequest : std::runtime_error {
+    DuplicateRequest() : std::runtime_error("同じ通信が走ってます") {}
+};
+
 // The base of the game's own controllers. A guarded request:
 //
 //   - fails at once, and shows nothing, while an identical one is under way;

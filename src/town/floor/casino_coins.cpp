@@ -224,7 +224,7 @@ Task<> CasinoManager::SendBatch() {
     Shared<UserAssetsMpo> reply;
     try {
         reply = co_await HomeController(Url::Main()).CollectSlotsCoin(User::GenerateId(), volume.ToString());
-    } catch (const DuplicateRequest&) {
+    } catch (const Brightmoor::Controllers::DuplicateRequest&) {
         // One of the same amount is under way.
         _collectCoinNumAll += volume;
         co_return;

@@ -1,0 +1,56 @@
+// A registered player whose tutorials are over and whose day's bonus is taken, about to enter the home scene.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "app/player.h"
+#include "backend/game_server.h"
+#include "engine/scene/scenes.h"
+#include "foundation/asset_text.h"
+#include "foundation/localization.h"
+#include "foundation/slots_basic_tool.h"
+#include "home/home_manager.h"
+
+class Home : public testing::Test {
+protected:
+    static constexpr double kHours = 3600;
+
+    explicit Home(Vec2 screen = {720, 1280}, SystemLanguage language = SystemLanguage::English)
+        : player(Options(screen, language)) {
+        User::RegisterUser(*server.Register("Ada"));
+        server.Handle("/Android/Home/GetLoginBonus", "show_video=0&generate_id=" + User::GenerateId());
+        Data::LastInfoId.Set(1000);
+        server.Arrange([](Backend::Turn& turn) {
+            turn.account.tutorial = Backend::Tutorial::Finished();
+            turn.account.nextHouseVisit = turn.now.AddDays(30);
+        });
+    }
+
+    void Enter() {
+        Scenes::Load("Home");
+        player.Wait(0.5f);
+        home = Scenes::Find<HomeManager>();
+    }
+
+    int Requests(std::string_view operation) { return static_cast<int>(player.network.RequestsTo(operation).size()); }
+
+    // Once everything has landed and been reported.
+    void ExpectCounterToMatchServer() {
+        player.Wait(4);
+        EXPECT_EQ(AssetText::Coin(), server.Assets().coin);
+        EXPECT_EQ(player.Text("Header/Coins"), SlotsBasicTool::CoinAbbreviatedNotation(server.Assets().coin));
+        EXPECT_THAT(player.LoggedErrors(), testing::IsEmpty());
+    }
+
+    Player player;
+    Backend::GameServer& server = player.Server();
+    Ref<HomeManager> home;
+
+private:
+    static PlayerOptions Options(Vec2 screen, SystemLanguage language) {
+        PlayerOptions options = TestScene([](Node&) {});
+        options.game.size = screen;
+        options.language = language;
+        return options;
+    }
+};

@@ -1,0 +1,43 @@
+#include "home/home_fixture.h"
+
+namespace {
+
+using Offers = Home;
+
+TEST_F(Offers, TheCoinRewardPaysOnceAndSpeedsTheTownUp) {
+    const BigInt expected = server.Assets().coin + server.Assets().reward_value;
+    Enter();
+    player.Tap("CoinReward");
+    player.WaitAndTap("CoinOffer/offer.watch");
+    player.WaitAndTap("HouseAd/Close");
+    EXPECT_EQ(Requests("Home/GetRevenueReward"), 0);
+
+    player.network.latency = 1;
+    player.WaitAndTap("CoinOffer/offer.watch");
+    player.WaitAndTap("HouseAd/Claim");
+    player.Wait(0.7f);
+    EXPECT_FALSE(player.CanTap("CoinOffer/offer.watch"));
+    ExpectCounterToMatchServer();
+    EXPECT_EQ(server.Assets().coin, expected);
+    EXPECT_FALSE(player.Sees("CoinReward"));
+    EXPECT_TRUE(home->npcMoveManager->_npcList.back()->IsAcceleration());
+}
+
+TEST_F(Offers, TheCelebrityLeavesWithTheLastTicketReward) {
+    server.Arrange([](Backend::Turn& turn) { turn.assets.chips_reward_count = turn.assets.chips_reward_limit - 2; });
+    const UserAssetsMpo before = server.Assets();
+    Enter();
+    for (const int left : {2, 1}) {
+        player.WaitAndTap("TicketReward");
+        player.UntilText(Format("{0}/{1}", left, before.chips_reward_limit));
+        player.WaitAndTap("TicketOffer/offer.watch");
+        player.WaitAndTap("HouseAd/Claim");
+        player.Wait(2);
+    }
+    EXPECT_EQ(AssetText::Chips(), before.chips + 2 * before.chips_reward_volume);
+    EXPECT_FALSE(player.Sees("TicketReward"));
+    EXPECT_TRUE(player.Sees("Guests/Celebrity"));
+    player.UntilGone("Guests/Celebrity");
+}
+
+}  // namespace

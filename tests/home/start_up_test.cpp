@@ -1,0 +1,86 @@
+#include "home/home_fixture.h"
+#include "server/records/records.h"
+
+namespace {
+
+using StartUp = Home;
+
+TEST_F(StartUp, AFaultyHomeRecordOpensTheErrorDialog) {
+    const std::function<void(HomeMpo&)> faults[] = {
+        [](HomeMpo& home) { home.objects = nullptr; },
+        [](HomeMpo& home) { home.objects.erase(home.objects.begin()); },
+        [](HomeMpo& home) { std::swap(home.objects[1], home.objects[2]); },
+        [](HomeMpo& home) { home.objects[3] = nullptr; },
+        [](HomeMpo& home) { home.presents = nullptr; },
+        [](HomeMpo& home) { home.notice = nullptr; },
+        [](HomeMpo& home) { home.assets = nullptr; },
+        [](HomeMpo& home) { home.assets->tutorial_state = "eight"; }};
+    for (const auto& spoil : faults) {
+        SCOPED_TRACE(&spoil - faults);
+        player.Restart();
+        player.network.intercept = [&](const HttpRequest& request) {
+            HttpResponse response = player.network.Send(request);
+            if (!request.url.ends_with("Home/Login")) return response;
+            const Shared<HomeMpo> record = MessagePack::Deserialize<HomeMpo>(response.body);
+            spoil(*record);
+            response.body = MessagePack::Serialize(record);
+            return response;
+        };
+        Enter();
+        EXPECT_TRUE(player.SeesText(Localization::GetText("52")));
+        EXPECT_FALSE(HomeManager::HomeData);
+    }
+}
+
+class FirstTutorial : public Home, public testing::WithParamInterface<Vec2> {
+protected:
+    FirstTutorial() : Home(GetParam()) {}
+
+    void EnterAt(int step) {
+        server.Arrange([step](Backend::Turn& turn) { turn.account.tutorial = {.normal = step}; });
+        Enter();
+    }
+
+    // It is the only thing that answers, and the arrow hangs just above it.
+    void TapWhereTheArrowPoints(const std::string& control) {
+        SCOPED_TRACE(control);
+        player.Until("Tutorial2/" + control);
+        for (const Sight::Control& reachable : Sight::Controls()) EXPECT_THAT(reachable.name, testing::HasSubstr("Tutorial2"));
+        const Vec2 way = WayTo(*player.Find("Tutorial2/Arrow"), *player.Find("Tutorial2/" + control));
+        EXPECT_NEAR(way.x, 0, 1);
+        EXPECT_NEAR(way.y, -110, 21);
+        EXPECT_THAT(player.OverflowingTexts(), testing::IsEmpty());
+        player.Tap("Tutorial2/" + control);
+    }
+};
+
+TEST_P(FirstTutorial, WelcomesThePlayerAndSendsThemOut) {
+    EnterAt(1);
+    player.UntilText(Localization::GetText("tr1_7"));
+    player.WaitAndTap("Tutorial1/Backdrop");
+    TapWhereTheArrowPoints("Visit");
+    player.Until("CasinoSelect");
+}
+
+TEST_P(FirstTutorial, TeachesCollectingAndUpgrading) {
+    server.Arrange([](Backend::Turn& turn) { turn.assets.aggregate_coin = turn.assets.storage_limit; });
+    EnterAt(4);
+    player.UntilText(Localization::GetText("tr1_13"));
+    player.Until("Tutorial5/Machine0");
+    EXPECT_FALSE(player.CanTap("Cashier"));
+    for (int machine = 0; machine < 18; ++machine) {
+        player.Tap("Machine0");
+        player.Tap(Format("Machine{0}", machine));
+    }
+    TapWhereTheArrowPoints("Upgrade");
+    TapWhereTheArrowPoints("LevelUp");
+    player.WaitAndTap("Tutorial3/Backdrop");
+    ExpectCounterToMatchServer();
+    EXPECT_EQ(server.Inspect().tutorial.normal, 6);
+    TapWhereTheArrowPoints("Visit");
+    player.Until("CasinoSelect");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstTutorial, testing::Values(Vec2{720, 1280}, Vec2{1080, 2400}));
+
+}  // namespace
