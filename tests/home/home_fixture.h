@@ -22,7 +22,7 @@ protected:
         Data::LastInfoId.Set(1000);
         server.Arrange([](Backend::Turn& turn) {
             turn.account.tutorial = Backend::Tutorial::Finished();
-            turn.account.nextHouseVisit = turn.now.AddDays(30);
+            turn.assets.visitor_datetime = turn.now.AddDays(30);
         });
     }
 
