@@ -28,7 +28,7 @@ TEST_F(Collection, TapsWithinASecondGoInOneBatchAndAFullSafeDoesNotRefill) {
     player.Tap("Machine0");
     ExpectCounterToMatchServer();
     EXPECT_EQ(server.Assets().coin, expected);
-    EXPECT_EQ(Requests("Home/CollectSlotsCoin"), 1);
+    EXPECT_EQ(TimesRequested("Home/CollectSlotsCoin"), 1);
     EXPECT_EQ(Glowing(), 0);
     EXPECT_FALSE(player.Sees("Balloon"));
 }
@@ -40,8 +40,8 @@ TEST_F(Collection, TheBalloonEmptiesTheMachinesWithOneRequest) {
     EXPECT_EQ(Glowing(), 0);
     ExpectCounterToMatchServer();
     EXPECT_EQ(server.Assets().coin, expected);
-    EXPECT_EQ(Requests("Home/CollectCoin"), 1);
-    EXPECT_EQ(Requests("Home/CollectSlotsCoin"), 0);
+    EXPECT_EQ(TimesRequested("Home/CollectCoin"), 1);
+    EXPECT_EQ(TimesRequested("Home/CollectSlotsCoin"), 0);
 }
 
 TEST_F(Collection, ABatchThatEqualsOneUnderWayIsSentLater) {
@@ -49,7 +49,7 @@ TEST_F(Collection, ABatchThatEqualsOneUnderWayIsSentLater) {
     const BigInt before = server.Assets().coin, share = server.Assets().storage_limit / 18;
     player.network.latency = 3;
     player.Tap("Machine0");
-    player.Until([&] { return Requests("Home/CollectSlotsCoin") == 1; });
+    player.Until([&] { return TimesRequested("Home/CollectSlotsCoin") == 1; });
     player.Tap("Machine1");
     player.Wait(4);
     ExpectCounterToMatchServer();

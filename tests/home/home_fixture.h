@@ -1,29 +1,21 @@
 // A registered player whose tutorials are over and whose day's bonus is taken, about to enter the home scene.
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "app/player.h"
-#include "backend/game_server.h"
 #include "engine/scene/scenes.h"
 #include "foundation/asset_text.h"
 #include "foundation/localization.h"
 #include "foundation/slots_basic_tool.h"
 #include "home/home_manager.h"
+#include "journeys/journey.h"
 
-class Home : public testing::Test {
+class Home : public Journey {
 protected:
     static constexpr double kHours = 3600;
 
     explicit Home(Vec2 screen = {720, 1280}, SystemLanguage language = SystemLanguage::English)
-        : player(Options(screen, language)) {
-        User::RegisterUser(*server.Register("Ada"));
-        server.Handle("/Android/Home/GetLoginBonus", "show_video=0&generate_id=" + User::GenerateId());
-        Data::LastInfoId.Set(1000);
-        server.Arrange([](Backend::Turn& turn) {
-            turn.account.tutorial = Backend::Tutorial::Finished();
-            turn.assets.visitor_datetime = turn.now.AddDays(30);
-        });
+        : Journey(Options(screen, language)) {
+        // No house player visits.
+        BeRegistered([](Backend::Turn& turn) { turn.assets.visitor_datetime = turn.now.AddDays(30); });
     }
 
     void Enter() {
@@ -31,8 +23,6 @@ protected:
         player.Wait(0.5f);
         home = Scenes::Find<HomeManager>();
     }
-
-    int Requests(std::string_view operation) { return static_cast<int>(player.network.RequestsTo(operation).size()); }
 
     // Once everything has landed and been reported.
     void ExpectCounterToMatchServer() {
@@ -42,8 +32,6 @@ protected:
         EXPECT_THAT(player.LoggedErrors(), testing::IsEmpty());
     }
 
-    Player player;
-    Backend::GameServer& server = player.Server();
     Ref<HomeManager> home;
 
 private:

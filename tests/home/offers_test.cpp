@@ -10,7 +10,7 @@ TEST_F(Offers, TheCoinRewardPaysOnceAndSpeedsTheTownUp) {
     player.Tap("CoinReward");
     player.WaitAndTap("CoinOffer/offer.watch");
     player.WaitAndTap("HouseAd/Close");
-    EXPECT_EQ(Requests("Home/GetRevenueReward"), 0);
+    EXPECT_EQ(TimesRequested("Home/GetRevenueReward"), 0);
 
     player.network.latency = 1;
     player.WaitAndTap("CoinOffer/offer.watch");

@@ -44,7 +44,7 @@ TEST_F(Upgrade, NothingOutgrowsTheBuilding) {
     Open({2, 2, 1, 1, 1, 1}, kFortune);
     player.Tap("Object2/LevelUp");
     player.WaitAndTap("LevelLimit/ok");
-    EXPECT_EQ(Requests("Home/LevelUp"), 0);
+    EXPECT_EQ(TimesRequested("Home/LevelUp"), 0);
 
     player.WaitAndTap("Object1/LevelUp");
     player.WaitAndTap("Object2/LevelUp");
@@ -66,7 +66,7 @@ TEST_F(Upgrade, OneCoinShortLeadsToTheShortageDialogWithoutARequest) {
     player.Tap("Object1/LevelUp");
     player.Wait(1);
     EXPECT_FALSE(player.CanTap("Object1/LevelUp"));
-    EXPECT_EQ(Requests("Home/LevelUp"), 0);
+    EXPECT_EQ(TimesRequested("Home/LevelUp"), 0);
 }
 
 TEST_F(Upgrade, CoinsJustTakenFromAMachineCanBeSpent) {
