@@ -1,5 +1,5 @@
 #include "home/home_fixture.h"
-#include "server/records/records.h"
+#include "server/records/codec.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ TEST_F(Upgrade, NothingOutgrowsTheBuilding) {
 }
 
 TEST_F(Upgrade, TheTopLevelHasNoButtonAndNoBadge) {
-    const int top = server.GetEconomy().casino.maxLevel;
+    const int top = server.GetEconomy().maxLevel;
     Open(std::vector(6, top), BigInt::Pow(10, 30));
     EXPECT_FALSE(player.Sees("LevelUp"));
     EXPECT_EQ(Sight::Nodes("max_level").size(), 6);
