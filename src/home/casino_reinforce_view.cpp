@@ -73,7 +73,7 @@ View BuildingEffect(CasinoReinforceDialog& self) {
 Ref<CasinoReinforceDialog> BuildCasinoReinforceDialog(Node& root) {
     const auto self = Screen(root, "Upgrades").Add<CasinoReinforceDialog>();
     self->_reinforceCanvas = self->node->Get<Canvas>();
-    self->_reinforceButtonSprite = {FindSprite("button_green"), FindSprite("button_grey")};
+    self->_reinforceButtonSprite = {FindSprite("bt_13_on"), FindSprite("bt_13_off")};
     self->_reinforceTextColor = {palette::kWhite, Color::Hex(0xece4f2)};
 
     self->_dialog = Window(

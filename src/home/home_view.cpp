@@ -112,14 +112,13 @@ void BuildCoinOffer(HomeManager& home, Node& screen, Node& effects) {
                kit::Button("offer.watch", Style::Video, home, &HomeManager::PushRewardButton).Width(320));
 
     const View sack = Box("CoinReward", Picture("coin_sack").At(0, 8).Scale(0.86f).Do(Plays(Wiggle())), VideoMark(36, 30),
-                          Value(kOutlined.Sized(24).Colored(palette::kPaleGold)).At(0, -42).Into(home._getRewardNum),
-                          Sparkles(4).Stretch().Into(home._rewardParticle));
+                          Value(kOutlined.Sized(24).Colored(palette::kPaleGold)).At(0, -42).Into(home._getRewardNum), Sparkles(4).Stretch({0, 0, 0, 50}).Into(home._rewardParticle));
     Placed(Tappable(View(sack).Size(104, 112),
                     [self, window] {
                         self->ShowCoinsHeld();
                         window->Open();
                     }),
-           {162, 926})
+           {166, 922})
         .Hidden()
         .Into(home._coinReward)
         .BuildIn(screen);

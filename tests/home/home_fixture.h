@@ -1,4 +1,4 @@
-// A registered player whose tutorials are over and whose day's bonus is taken, about to enter the home scene.
+// A registered player whose tutorials are over and whose day's bonus is taken, at the title.
 #pragma once
 
 #include "engine/scene/scenes.h"
@@ -18,9 +18,14 @@ protected:
         BeRegistered([](Backend::Turn& turn) { turn.assets.visitor_datetime = turn.now.AddDays(30); });
     }
 
+    // From the title, or once more.
     void Enter() {
-        Scenes::Load("Home");
-        player.Wait(0.5f);
+        if (player.Scene() == "Home") {
+            SceneTransition::Change("Home");
+            UntilScene("Home");
+        } else {
+            LogIn();
+        }
         home = Scenes::Find<HomeManager>();
     }
 
@@ -36,7 +41,7 @@ protected:
 
 private:
     static PlayerOptions Options(Vec2 screen, SystemLanguage language) {
-        PlayerOptions options = TestScene([](Node&) {});
+        PlayerOptions options;
         options.game.size = screen;
         options.language = language;
         return options;

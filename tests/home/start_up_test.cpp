@@ -26,8 +26,8 @@ TEST_F(StartUp, AFaultyHomeRecordOpensTheErrorDialog) {
             response.body = MessagePack::Serialize(record);
             return response;
         };
-        Enter();
-        EXPECT_TRUE(player.SeesText(Localization::GetText("52")));
+        player.WaitAndTap("Title/Start");
+        player.UntilText(Localization::GetText("52"));
         EXPECT_FALSE(HomeManager::HomeData);
     }
 }
