@@ -50,7 +50,7 @@ void Localization::Table::Append(std::string_view file) {
         std::vector<std::string>& values = _data.back().values;
         values.resize(std::max(values.size(), column + 1));
         if (!values[column].empty()) values[column] += '\n';
-        values[column] += Trim(content.substr(tag.size()));
+        values[column] += ReplaceAll(Trim(content.substr(tag.size())), "␣", " ");
     }
 }
 

@@ -5,8 +5,8 @@
 //       ja {0}日目
 //       en Day {0}
 //
-// Several lines of one language are the lines of one text. Labels and images that are registered here follow a change
-// of language at once.
+// Several lines of one language are the lines of one text; write "␣" for a space at either end of one. Labels and
+// images that are registered here follow a change of language at once.
 #pragma once
 
 #include "core/format.h"

@@ -64,8 +64,8 @@ void CasinoReinforceInterior::Initialize(const Sprite* icon, Shared<CasinoObject
     _frameRevenue->SetActive(!isAtTop);
 }
 
-void CasinoReinforceContent::Initialize(const Sprite* icon, Shared<CasinoObjectMpo> mpo, int casinoMaxLevel, int maxlevel,
-                                        const Sprite* reinforceButtonSprite, Color reinforceTextColor) {
+void CasinoReinforceContent::Initialize(const Sprite* icon, Shared<CasinoObjectMpo> mpo, int casinoMaxLevel,
+                                        int maxlevel, const Sprite* reinforceButtonSprite, Color reinforceTextColor) {
     const bool isAtTop = mpo->level >= casinoMaxLevel;
     Fill(icon, std::move(mpo), isAtTop, reinforceButtonSprite, reinforceTextColor);
     _levelText->text = Format("Lv{0}/<size=18>{1}</size>", _mpo->level, maxlevel);
@@ -82,7 +82,8 @@ void CasinoReinforceDialog::Initialize(const Shared<HomeMpo>& home) {
     InitializeCasino(building, home->max_object_level);
 
     for (size_t i = 0; i + 1 < home->objects.size(); ++i) {
-        if (i == _casinoContentList.size()) _casinoContentList.push_back(Instantiate(*_contentObj, *_contentObj->node->Parent()));
+        if (i == _casinoContentList.size())
+            _casinoContentList.push_back(Instantiate(*_contentObj, *_contentObj->node->Parent()));
         const Shared<CasinoObjectMpo> object = home->objects[i + 1];
         const size_t look = CanAfford(*object) && object->level < maxLevel ? 0 : 1;
         CasinoReinforceContent& row = *_casinoContentList[i];
@@ -98,7 +99,8 @@ void CasinoReinforceDialog::Initialize(const Shared<HomeMpo>& home) {
 
 void CasinoReinforceDialog::InitializeCasino(const Shared<CasinoObjectMpo>& mpo, int max_object_level) {
     const size_t look = CanAfford(*mpo) ? 0 : 1;
-    _interiorObj->Initialize(IconOf(*mpo), mpo, max_object_level, _reinforceButtonSprite[look], _reinforceTextColor[look]);
+    _interiorObj->Initialize(IconOf(*mpo), mpo, max_object_level, _reinforceButtonSprite[look],
+                             _reinforceTextColor[look]);
     _interiorObj->ReinforceInteriorEvent = Bind(this, &CasinoReinforceDialog::CheckReinforceable);
 }
 
@@ -112,7 +114,8 @@ void CasinoReinforceDialog::ToShopScene() {
     SceneTransition::Change("Shop");
 }
 
-Task<> CasinoReinforceDialog::CheckReinforceable(Shared<CasinoObjectMpo> mpo, Ref<ParticleSystem> particle, Ref<Image> image) {
+Task<> CasinoReinforceDialog::CheckReinforceable(Shared<CasinoObjectMpo> mpo, Ref<ParticleSystem> particle,
+                                                 Ref<Image> image) {
     if (mpo->type != CasinoObjectType::Casino && mpo->level >= maxLevel) co_return _levelLimitDialog->Open();
     if (!CanAfford(*mpo)) co_return _coinNotEnoughtDialog->Initialize();
 
@@ -133,7 +136,6 @@ Task<> CasinoReinforceDialog::Reinforce(int objectId) {
 }
 
 Task<> CasinoReinforceDialog::Upgrade(int objectId) {
-
     const int before = HomeManager::HomeData->objects[objectId - 1]->appearance;
     co_await _casinoManager->ReportCollectedCoins();
     const Shared<HomeMpo> reply = co_await HomeController(Url::Main()).LevelUp(User::GenerateId(), objectId);

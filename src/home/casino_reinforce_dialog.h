@@ -29,7 +29,8 @@ public:
     Ref<Button> _reinforceButton;
 
 protected:
-    void Fill(const Sprite* icon, Shared<CasinoObjectMpo> mpo, bool isAtTop, const Sprite* buttonSprite, Color textColor);
+    void Fill(const Sprite* icon, Shared<CasinoObjectMpo> mpo, bool isAtTop, const Sprite* buttonSprite,
+              Color textColor);
 
     Shared<CasinoObjectMpo> _mpo;
 };

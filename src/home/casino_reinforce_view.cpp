@@ -31,7 +31,8 @@ View RowOf(CasinoReinforceRow& row, const Action& upgrade) {
                 .Pin(Anchor::Right, kButtonX, 38)
                 .Into(row.framePrice)
                 .Into(row._levelup_priceText),
-            kit::Button(Label("upgrade.level_up", kOutlined.Sized(26)).Stretch().Into(row._reinforceText), Style::Primary, upgrade)
+            kit::Button(Label("upgrade.level_up", kOutlined.Sized(26)).Stretch().Into(row._reinforceText),
+                        Style::Primary, upgrade)
                 .Named("LevelUp")
                 .Size(196, 70)
                 .Pin(Anchor::Right, kButtonX, -17)
@@ -78,16 +79,17 @@ Ref<CasinoReinforceDialog> BuildCasinoReinforceDialog(Node& root) {
 
     self->_dialog = Window(
         *self, {.title = "upgrade.title", .onClose = Bind(self, &CasinoReinforceDialog::CloseDialog), .spacing = 14},
-        Column({.spacing = kRowGap}, Part(BuildBuildingRow).Into(self->_interiorObj), Template(BuildObjectRow).Into(self->_contentObj))
+        Column({.spacing = kRowGap}, Part(BuildBuildingRow).Into(self->_interiorObj),
+               Template(BuildObjectRow).Into(self->_contentObj))
             .Named("Rows")
             .Fit(),
         Row({.spacing = 40}, Counter(AssetText::AssetType::Coin, 230).Named("Purse"),
             kit::Button("upgrade.get_coins", Style::Plain, self, &CasinoReinforceDialog::ToShopScene).Height(72))
             .Fit());
 
-    self->_levelLimitDialog =
-        Window(*self, {.title = "upgrade.limit.title", .name = "LevelLimit"}, Picture("level_lock"),
-               Paragraph("upgrade.limit.text"), kit::Button("ok", Style::Primary, [self] { self->_levelLimitDialog->Close(); }));
+    self->_levelLimitDialog = Window(*self, {.title = "upgrade.limit.title", .name = "LevelLimit"},
+                                     Picture("level_lock"), Paragraph("upgrade.limit.text"),
+                                     kit::Button("ok", Style::Primary, [self] { self->_levelLimitDialog->Close(); }));
     BuildingEffect(*self).BuildIn(Screen(root, "UpgradeEffects", SortingOrder::kEffects));
     return self;
 }

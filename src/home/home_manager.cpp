@@ -86,7 +86,8 @@ Task<> HomeManager::RunFirstTutorial() {
 Task<> HomeManager::RunStartUpChain() {
     OfferCoinReward();
     UpdateChipReward();
-    if (co_await ShowAchievements() || co_await ShowNotices() || co_await ShowLoginBonus() || co_await ShowReport()) co_return;
+    if (co_await ShowAchievements() || co_await ShowNotices() || co_await ShowLoginBonus() || co_await ShowReport())
+        co_return;
     CheckReceiveAchieve();
     CheckBadges();
     reviewManager->ShowReview(ReviewManager::kAfterSlotGame);
@@ -104,7 +105,8 @@ Task<bool> HomeManager::ShowNotices() {
     Data::CanDisplayInfo.Set(static_cast<bool>(HomeData->loginBonus));
     const RecordList<NoticeDataMpo>& notices = HomeData->notice->datas;
     if (notices.empty()) co_return false;
-    const int newest = std::ranges::max(notices, {}, [](const Shared<NoticeDataMpo>& notice) { return notice->id; })->id;
+    const int newest =
+        std::ranges::max(notices, {}, [](const Shared<NoticeDataMpo>& notice) { return notice->id; })->id;
     if (!Data::CanDisplayInfo() && newest <= Data::LastInfoId()) co_return false;
 
     co_await informationDialog->Initialize(HomeData->notice);
@@ -117,7 +119,9 @@ Task<bool> HomeManager::ShowNotices() {
 Task<bool> HomeManager::ShowLoginBonus() {
     if (!HomeData->loginBonus) co_return false;
     loginBonusDialog->Initialize();
-    const auto isTaken = [this] { return !loginBonusDialog->IsOpened() && !loginBonusDialog->getLoginBonusDialog->IsOpened(); };
+    const auto isTaken = [this] {
+        return !loginBonusDialog->IsOpened() && !loginBonusDialog->getLoginBonusDialog->IsOpened();
+    };
     if (co_await TaskCustom::WaitUntilStopByAppQuit(isTaken)) co_return true;
 
     if (!HasFreeSpin()) co_return false;

@@ -85,7 +85,8 @@ Task<> HomeManager::PlayCoinRewardCollectEffect() {
         const float unit = effect->Parent()->Size().y / kUnitsInScreenHeight;
         const float step = Time::deltaTime * std::abs(kPivotTime - time) * kEffectSpeed * unit;
         effect->anchoredPosition += way.Normalized() * std::min(step, way.Length());
-        if (time > _getCoinAnimationPlayTime && !std::exchange(headerHasJumped, true)) _coinAddAnimation->Play("GetCoin");
+        if (time > _getCoinAnimationPlayTime && !std::exchange(headerHasJumped, true))
+            _coinAddAnimation->Play("GetCoin");
     }
     effect->SetActive(false);
     co_await NextFrame();

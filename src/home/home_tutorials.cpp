@@ -52,8 +52,8 @@ void HomeManager::CloseTutrialDialog() {
 
 // With a button, only that button's own handler closes the spotlight; without, any tap does.
 Task<> HomeManager::Point(Spotlight spotlight, Ref<Node> target, Ref<Node> parent, Ref<Drawable> button) {
-    co_await tutorial_2->Initialize(TextOf(spotlight.title), TextOf(spotlight.message), target, spotlight.isArrowUp, parent,
-                                    spotlight.frameY, spotlight.arrowY, button);
+    co_await tutorial_2->Initialize(TextOf(spotlight.title), TextOf(spotlight.message), target, spotlight.isArrowUp,
+                                    parent, spotlight.frameY, spotlight.arrowY, button);
     tutorial_2->IsTapClose = !button;
 }
 
@@ -93,7 +93,8 @@ Task<> HomeManager::TeachCollecting() {
     Reach(kCollecting);
     casinoManager->TutorialInitialize();
     _disableTouchBackFilter->SetActive(true);
-    if (co_await Until([this] { return !casinoManager->IsTutorial && tutorial_5->_dialog->IsFullyOpened(); })) co_return;
+    if (co_await Until([this] { return !casinoManager->IsTutorial && tutorial_5->_dialog->IsFullyOpened(); }))
+        co_return;
 
     tutorial_5->CloseTutorialDialog();
     if (co_await UntilSpotlightCloses()) co_return;

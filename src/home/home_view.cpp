@@ -53,9 +53,10 @@ void BuildFloorButtons(CasinoManager& floor, Node& screen, Node& effects) {
     };
     const Vec2 counter = TownPlan::kCashier - Vec2{0, 50};
     floor._beforeChangeParent =
-        Box("Floor", Box("Taps", Repeat(TownPlan::kMachines, machine),
-                         Placed(button("Cashier", CasinoManager::CASHIERNO), counter).Size(200, 110).Into(floor.cashierButton))
-                         .Into(floor._slotTapParentTransform))
+        Box("Floor",
+            Box("Taps", Repeat(TownPlan::kMachines, machine),
+                Placed(button("Cashier", CasinoManager::CASHIERNO), counter).Size(200, 110).Into(floor.cashierButton))
+                .Into(floor._slotTapParentTransform))
             .BuildIn(screen);
 
     Box("FloorCoins", std::vector(TownPlan::kMachines, FlyingCoin(48).Into(floor._coinParticles)),
@@ -80,17 +81,23 @@ void BuildBalloon(HomeManager& home, Node& screen, Node& effects) {
                                         .Size(150, 28)
                                         .At(26, -7));
     const View balloon = WithClick(face, Bind(self, &MainObjectManager::Click), "coin");
-    const View developer = kit::Button(Amount("icon_coin", kOutlined.Sized(22)).Into(self->_debugNum), Style::Danger, self,
-                                       &MainObjectManager::ClickDebugButton);
+    const View developer = kit::Button(Amount("icon_coin", kOutlined.Sized(22)).Into(self->_debugNum), Style::Danger,
+                                       self, &MainObjectManager::ClickDebugButton);
     View("")
-        .Children(Placed(Box("Bobbing", View(balloon).Into(self->_speechBaloonButton).Into(home.speechBaloon).Do(Plays(PopIn()))), kPlace)
+        .Children(Placed(Box("Bobbing",
+                             View(balloon).Into(self->_speechBaloonButton).Into(home.speechBaloon).Do(Plays(PopIn()))),
+                         kPlace)
                       .Do(Plays(Bob(5, 1.8f)))
                       .Hidden()
                       .Into(self->speechBaloon),
                   Placed(developer, {610, 290}).Named("DebugCollect").Size(190, 64).Hidden().Into(self->_debugButton))
         .ApplyTo(*self->node);
 
-    Placed(Box("BalloonBurst", CoinShower(18)), kPlace).With<Animator>(AnimationClip(1)).Into(self->effect).Hidden().BuildIn(effects);
+    Placed(Box("BalloonBurst", CoinShower(18)), kPlace)
+        .With<Animator>(AnimationClip(1))
+        .Into(self->effect)
+        .Hidden()
+        .BuildIn(effects);
     Placed(FlyingCoin(68), kPlace).Into(self->coinEffectRect).BuildIn(effects);
 }
 
@@ -104,15 +111,17 @@ void BuildCoinOffer(HomeManager& home, Node& screen, Node& effects) {
     const auto self = screen.AddChild("CoinOffer").Add<Brightmoor::CoinRewardDialog>();
     home._rewardDialog = self;
     self->_homeManager = home;
-    const Ref<Dialog> window = home._coinRewardDialogObject =
-        Window(*self, {.title = "offer.coins.title", .closable = true, .spacing = 18},
-               Box("Prize", Rays(300), Picture("coin_sack").Scale(1.6f).Do(Plays(Wiggle()))).Size(300, 190),
-               Value(kJackpot).Named("Reward").Into(self->_rewardValueText), Paragraph("offer.coins.text"),
-               Row({.spacing = 14}, Label("offer.coins.have", kCaption), Amount("icon_coin").Into(self->_haveCoinText)).Fit(),
-               kit::Button("offer.watch", Style::Video, home, &HomeManager::PushRewardButton).Width(320));
+    const Ref<Dialog> window = home._coinRewardDialogObject = Window(
+        *self, {.title = "offer.coins.title", .closable = true, .spacing = 18},
+        Box("Prize", Rays(300), Picture("coin_sack").Scale(1.6f).Do(Plays(Wiggle()))).Size(300, 190),
+        Value(kJackpot).Named("Reward").Into(self->_rewardValueText), Paragraph("offer.coins.text"),
+        Row({.spacing = 14}, Label("offer.coins.have", kCaption), Amount("icon_coin").Into(self->_haveCoinText)).Fit(),
+        kit::Button("offer.watch", Style::Video, home, &HomeManager::PushRewardButton).Width(320));
 
-    const View sack = Box("CoinReward", Picture("coin_sack").At(0, 8).Scale(0.86f).Do(Plays(Wiggle())), VideoMark(36, 30),
-                          Value(kOutlined.Sized(24).Colored(palette::kPaleGold)).At(0, -42).Into(home._getRewardNum), Sparkles(4).Stretch({0, 0, 0, 50}).Into(home._rewardParticle));
+    const View sack =
+        Box("CoinReward", Picture("coin_sack").At(0, 8).Scale(0.86f).Do(Plays(Wiggle())), VideoMark(36, 30),
+            Value(kOutlined.Sized(24).Colored(palette::kPaleGold)).At(0, -42).Into(home._getRewardNum),
+            Sparkles(4).Stretch({0, 0, 0, 50}).Into(home._rewardParticle));
     Placed(Tappable(View(sack).Size(104, 112),
                     [self, window] {
                         self->ShowCoinsHeld();
@@ -131,14 +140,16 @@ void BuildCoinOffer(HomeManager& home, Node& screen, Node& effects) {
 void BuildTicketOffer(HomeManager& home, const UserInfoHeader& header, Node& screen, Node& effects) {
     const auto self = screen.AddChild("TicketOffer").Add<Brightmoor::ChipRewardDialog>();
     home._chipRewardDialog = self;
-    const View celebrity = Animals::Portrait(Animals::Celebrity()).Scale(2.3f).With<Animator>(Animals::Wave(Animal::Dog));
+    const View celebrity =
+        Animals::Portrait(Animals::Celebrity()).Scale(2.3f).With<Animator>(Animals::Wave(Animal::Dog));
     home._chipRewardDialogObject = Window(
         *self, {.title = "offer.tickets.title", .closable = true, .spacing = 18},
-        Box("Celebrity", Rays(320).At(110, 0), Picture("guest_shadow").Scale(2.4f).At(-90, -104), View(celebrity).At(-90, -104),
-            Icon("icon_item_goldticket", 160).At(110, 0).Do(Plays(Bob())))
+        Box("Celebrity", Rays(320).At(110, 0), Picture("guest_shadow").Scale(2.4f).At(-90, -104),
+            View(celebrity).At(-90, -104), Icon("icon_item_goldticket", 160).At(110, 0).Do(Plays(Bob())))
             .Size(480, 240),
         Paragraph().Named("Reward").Into(self->_rewardText),
-        Row({.spacing = 14}, Label("offer.tickets.left", kCaption), Value().Named("Left").Into(self->_useNumInfoText)).Fit(),
+        Row({.spacing = 14}, Label("offer.tickets.left", kCaption), Value().Named("Left").Into(self->_useNumInfoText))
+            .Fit(),
         kit::Button("offer.watch", Style::Video, home, &HomeManager::PushChipRewardButton).Width(320));
 
     // The button takes in the dog and its bubble.
@@ -155,7 +166,8 @@ void BuildTicketOffer(HomeManager& home, const UserInfoHeader& header, Node& scr
                           .Keys("Tickets", Channel::Scale, {{0, 0}, {0.3f, 1, Ease::OutBack}, {0.8f, 1}, {1.25f, 0.2f}})
                           .Drive("Tickets",
                                  [counter](Node& node, float time) {
-                                     node.offset = WayTo(node, *counter->node) * Eased(Ease::InQuad, (time - 0.8f) / 0.45f);
+                                     node.offset =
+                                         WayTo(node, *counter->node) * Eased(Ease::InQuad, (time - 0.8f) / 0.45f);
                                  })
                           .Event(1.25f, "Landed");
     Box("TicketGain", StarBurst(), Box("Tickets", Rays(440), Icon("icon_item_goldticket", 220)))
@@ -189,35 +201,40 @@ View Footer(HomeManager& home, const Action& openSettings) {
         .Dock(Anchor::Bottom)
         .StretchX()
         .Into(home._footer)
-        .Children(
-            Key("Shop", "footer_shop", "home.shop", -286, Bind(home, &HomeManager::LoadShop))
-                .Children(Badge().Hidden().Into(home._buyableIcon)),
-            Key("Upgrade", "footer_upgrade", "home.upgrade", -156, Bind(home, &HomeManager::LoadEdit))
-                .Into(home.reinforceButton)
-                .Children(Badge().Hidden().Into(home._reinforceableIcon)),
-            Tappable(visit, home, &HomeManager::LoadCasinoSelect).Pin(Anchor::Bottom, 0, 92).Into(home.casinoSelectButton),
-            Key("MyPage", "footer_my_page", "home.my_page", 156, Bind(home, &HomeManager::OpenMyPage))
-                .Children(Badge().Hidden().Into(home._mypageInductionIcon), Icon("icon_gift", 46)
-                                                                                .Named("Presents")
-                                                                                .Pin(Anchor::TopLeft, 14, -6)
-                                                                                .Do(Plays(Wiggle()))
-                                                                                .Hidden()
-                                                                                .Into(home._notificationImage)),
-            Key("Settings", "footer_settings", "home.settings", 286, openSettings));
+        .Children(Key("Shop", "footer_shop", "home.shop", -286, Bind(home, &HomeManager::LoadShop))
+                      .Children(Badge().Hidden().Into(home._buyableIcon)),
+                  Key("Upgrade", "footer_upgrade", "home.upgrade", -156, Bind(home, &HomeManager::LoadEdit))
+                      .Into(home.reinforceButton)
+                      .Children(Badge().Hidden().Into(home._reinforceableIcon)),
+                  Tappable(visit, home, &HomeManager::LoadCasinoSelect)
+                      .Pin(Anchor::Bottom, 0, 92)
+                      .Into(home.casinoSelectButton),
+                  Key("MyPage", "footer_my_page", "home.my_page", 156, Bind(home, &HomeManager::OpenMyPage))
+                      .Children(Badge().Hidden().Into(home._mypageInductionIcon), Icon("icon_gift", 46)
+                                                                                      .Named("Presents")
+                                                                                      .Pin(Anchor::TopLeft, 14, -6)
+                                                                                      .Do(Plays(Wiggle()))
+                                                                                      .Hidden()
+                                                                                      .Into(home._notificationImage)),
+                  Key("Settings", "footer_settings", "home.settings", 286, openSettings));
 }
 
 void BuildDeveloperTools(HomeManager& home, Node& screen) {
     constexpr int kAchievementCategories = 3;
-    const auto reset = [&](const char* key, auto... action) { return kit::Button(key, Style::Plain, home, action...).Width(520); };
+    const auto reset = [&](const char* key, auto... action) {
+        return kit::Button(key, Style::Plain, home, action...).Width(520);
+    };
     const auto category = [&](int index) {
-        return kit::Button(Value(kOutlined, ToText(index + 1)), Style::Plain, home, &HomeManager::ResetAchieve, index + 1)
+        return kit::Button(Value(kOutlined, ToText(index + 1)), Style::Plain, home, &HomeManager::ResetAchieve,
+                           index + 1)
             .Named(Format("Category{0}", index + 1));
     };
     const Ref<Dialog> window =
         Window(*screen.AddChild("DeveloperTools").Add<Component>(), {.title = "home.developer", .closable = true},
                reset("home.developer.roulette", &HomeManager::ResetRoulette),
                reset("home.developer.achievements", &HomeManager::ResetAchieveAll), Label("home.developer.achievement"),
-               Grid({.columns = kAchievementCategories, .size = {96, 88}, .spacing = {10, 10}}, Repeat(kAchievementCategories, category)));
+               Grid({.columns = kAchievementCategories, .size = {96, 88}, .spacing = {10, 10}},
+                    Repeat(kAchievementCategories, category)));
     Placed(kit::Button("home.developer", Style::Danger, window, &Dialog::Open), {110, 290})
         .Size(190, 64)
         .Hidden()

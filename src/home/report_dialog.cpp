@@ -49,7 +49,8 @@ void ReportDialog::GenerateNode(const RecordList<CustomerMpo>& customers) {
         row.Filter->SetActive(customer->checked_flag);
     }
     if (others > 0) {
-        AddRow(otherTickets.ToString(), Outcome("114", "227", ToText(others), otherPayouts)).BeforeTime->node->SetActive(false);
+        AddRow(otherTickets.ToString(), Outcome("114", "227", ToText(others), otherPayouts))
+            .BeforeTime->node->SetActive(false);
     }
     if (!nodeLists.empty()) nodeLists.back()->Line->SetActive(false);
 }

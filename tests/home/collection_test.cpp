@@ -11,9 +11,9 @@ protected:
     }
 
     int Glowing() const {
-        return static_cast<int>(std::ranges::count_if(home->casinoManager->SlotList(), [](const Ref<SlotObject>& machine) {
-            return machine->_slotAnimator->GetBool("SlotFull");
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            home->casinoManager->SlotList(),
+            [](const Ref<SlotObject>& machine) { return machine->_slotAnimator->GetBool("SlotFull"); }));
     }
 
     BigInt expected;
@@ -65,7 +65,9 @@ TEST_F(Collection, AnyOrderAtAnySpeedEndsOnTheServersCoins) {
         player.Away(dice.Range(60, 4000));
         for (int tap = 0; tap < 12; ++tap) {
             const int choice = dice.Range(0, 21);
-            const std::string control = choice < 18 ? Format("Machine{0}", choice) : choice == 18 ? "Cashier" : "Balloon";
+            const std::string control = choice < 18    ? Format("Machine{0}", choice)
+                                        : choice == 18 ? "Cashier"
+                                                       : "Balloon";
             if (player.CanTap(control)) player.Tap(control);
             player.Frames(std::array{0, 0, 5, 30, 70}[dice.Range(0, 5)]);
         }

@@ -37,7 +37,8 @@ TEST_P(Report, EndsInExactlyOneConfirmation) {
     EnterAfter(visits);
     EXPECT_EQ(std::ssize(Sight::Nodes("Report/Visit")), std::min(visits.count, 11));
     EXPECT_EQ(player.Text("Report/Visit/Outcome"), "Bob won 100 coins.");
-    if (visits.count == 12) EXPECT_EQ(home->reportDialog->nodeLists.back()->TextGet->text, "2 more won 200 coins in all.");
+    if (visits.count == 12)
+        EXPECT_EQ(home->reportDialog->nodeLists.back()->TextGet->text, "2 more won 200 coins in all.");
     player.Tap("Report/ok");
 
     if (visits.insured) {
@@ -73,13 +74,14 @@ TEST_F(Report, ShowsANameAsItWasWrittenAndCountsANonsensePayoutAsNothing) {
     });
     Enter();
     EXPECT_EQ(player.Text("Report/Visit/Outcome"), "<size=90>{1} left empty-handed.");
-    EXPECT_THAT(player.Text("Report/Visit/When"), testing::StartsWith("0m 0s"));
+    EXPECT_EQ(player.Text("Report/Visit/When"), "0m 0s ago");
 }
 
 TEST_F(Report, TheFirstOneIsExplained) {
     server.Arrange([](Backend::Turn& turn) { turn.account.tutorial.visit = 0; });
     EnterAfter({1, false, 500});
-    for (const auto& [key, overlay] : {std::pair{"tr1_23", "Tutorial1"}, {"tr1_24", "Tutorial2"}, {"tr1_25", "Tutorial2"}}) {
+    for (const auto& [key, overlay] :
+         {std::pair{"tr1_23", "Tutorial1"}, {"tr1_24", "Tutorial2"}, {"tr1_25", "Tutorial2"}}) {
         player.UntilText(Localization::GetText(key));
         EXPECT_FALSE(player.CanTap("Report/ok"));
         player.WaitAndTap(Format("{0}/Backdrop", overlay));

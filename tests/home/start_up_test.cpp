@@ -6,15 +6,14 @@ namespace {
 using StartUp = Home;
 
 TEST_F(StartUp, AFaultyHomeRecordOpensTheErrorDialog) {
-    const std::function<void(HomeMpo&)> faults[] = {
-        [](HomeMpo& home) { home.objects = nullptr; },
-        [](HomeMpo& home) { home.objects.erase(home.objects.begin()); },
-        [](HomeMpo& home) { std::swap(home.objects[1], home.objects[2]); },
-        [](HomeMpo& home) { home.objects[3] = nullptr; },
-        [](HomeMpo& home) { home.presents = nullptr; },
-        [](HomeMpo& home) { home.notice = nullptr; },
-        [](HomeMpo& home) { home.assets = nullptr; },
-        [](HomeMpo& home) { home.assets->tutorial_state = "eight"; }};
+    const std::function<void(HomeMpo&)> faults[] = {[](HomeMpo& home) { home.objects = nullptr; },
+                                                    [](HomeMpo& home) { home.objects.erase(home.objects.begin()); },
+                                                    [](HomeMpo& home) { std::swap(home.objects[1], home.objects[2]); },
+                                                    [](HomeMpo& home) { home.objects[3] = nullptr; },
+                                                    [](HomeMpo& home) { home.presents = nullptr; },
+                                                    [](HomeMpo& home) { home.notice = nullptr; },
+                                                    [](HomeMpo& home) { home.assets = nullptr; },
+                                                    [](HomeMpo& home) { home.assets->tutorial_state = "eight"; }};
     for (const auto& spoil : faults) {
         SCOPED_TRACE(&spoil - faults);
         player.Restart();
@@ -45,7 +44,8 @@ protected:
     void TapWhereTheArrowPoints(const std::string& control) {
         SCOPED_TRACE(control);
         player.Until("Tutorial2/" + control);
-        for (const Sight::Control& reachable : Sight::Controls()) EXPECT_THAT(reachable.name, testing::HasSubstr("Tutorial2"));
+        for (const Sight::Control& reachable : Sight::Controls())
+            EXPECT_THAT(reachable.name, testing::HasSubstr("Tutorial2"));
         const Vec2 way = WayTo(*player.Find("Tutorial2/Arrow"), *player.Find("Tutorial2/" + control));
         EXPECT_NEAR(way.x, 0, 1);
         EXPECT_NEAR(way.y, -110, 21);

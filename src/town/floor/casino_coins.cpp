@@ -82,7 +82,8 @@ void CasinoManager::CheckStrageCoinOverSetSlotNum() {
 
     const int missing = target - static_cast<int>(std::ranges::count(_activeGetableSlotFlg, true));
     const bool lighting = missing > 0;
-    std::vector<int> candidates = MachinesWhere([&](int machine) { return _activeGetableSlotFlg[machine] != lighting; });
+    std::vector<int> candidates =
+        MachinesWhere([&](int machine) { return _activeGetableSlotFlg[machine] != lighting; });
     for (int i = 0; i < std::abs(missing); ++i) SetGlow(TakeAtRandom(candidates), lighting);
 }
 
@@ -150,7 +151,8 @@ Task<> CasinoManager::MoveCoinAnimation(int id) {
     co_await Animate(_coinParticlePlayTime, [&](float progress) {
         coin->SetActive(progress < 1);
         coin->offset = WayTo(*coin, *_toCoinMovePosition) * progress;
-        if (progress * _coinParticlePlayTime <= _getCoinAnimationPlayTime || std::exchange(headerHasJumped, true)) return;
+        if (progress * _coinParticlePlayTime <= _getCoinAnimationPlayTime || std::exchange(headerHasJumped, true))
+            return;
         _coinAddAnimation->node->SetActive(true);
         _coinAddAnimation->Play("GetCoin");
     });
@@ -255,7 +257,8 @@ void CasinoManager::TutorialInitialize() {
     cashierButton->SetActive(false);
     IsTutorial = true;
     // Only a machine with coins counts, so no more taps are asked for than there are of those.
-    _tapNuminTutorial = static_cast<int>(std::ranges::count_if(_collectSlotCoinNum, [](auto& share) { return share > 0; }));
+    _tapNuminTutorial =
+        static_cast<int>(std::ranges::count_if(_collectSlotCoinNum, [](auto& share) { return share > 0; }));
     for (int machine = 0; machine < kMachines; ++machine) SetGlow(machine, _collectSlotCoinNum[machine] > 0);
     if (_tapNuminTutorial == 0) SendTutorialEnd().Forget();
 }
@@ -263,7 +266,8 @@ void CasinoManager::TutorialInitialize() {
 Task<> CasinoManager::SendTutorialEnd() {
     _slotTapParentTransform->SetParent(*_beforeChangeParent);
     cashierButton->SetActive(true);
-    co_await HomeController(Url::Main()).CollectSlotsCoin(User::GenerateId(), User::AssetsData()->storage_limit.ToString());
+    co_await HomeController(Url::Main())
+        .CollectSlotsCoin(User::GenerateId(), User::AssetsData()->storage_limit.ToString());
     IsTutorial = false;
     if (TutorialEndAction) TutorialEndAction();
 }
