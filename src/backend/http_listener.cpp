@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::size_t kLargestBody = 64 * 1024;
 // A connection holds its thread while it is kept alive.
-constexpr std::size_t kThreads = 32;
+constexpr std::size_t kThreads = 64;
 constexpr std::size_t kRequestsPerConnection = 1000;
-constexpr int kKeepAliveSeconds = 2;
+constexpr int kKeepAliveSeconds = 5;
 
 void Serve(Api& api, const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
     // The library's own form parser stops at 8 KB, and its size limit does not cover chunked or compressed bodies.

@@ -62,6 +62,13 @@ protected:
         });
     }
 
+    // Plays on until the flow is done, and gives its result or throws its failure.
+    template <class T>
+    T Finish(const Task<T>& task) {
+        player.Until([&] { return task.IsDone(); }, "the end of a flow");
+        return task.Result();
+    }
+
     int TimesRequested(std::string_view operation) const {
         return static_cast<int>(player.network.RequestsTo(operation).size());
     }

@@ -6,9 +6,8 @@ using namespace kit;
 
 namespace {
 
-View Volume(ProductButton& row, float size) {
-    return Row({.spacing = 6}, Icon("icon_diamond", size * 1.1f), Value(kOutlined.Sized(size)).Into(row.volumeText))
-        .Fit();
+View Volume(ProductButton& row, const TextStyle& style) {
+    return Row({.spacing = 6}, Icon("icon_diamond", style.size * 1.1f), Value(style).Into(row.volumeText)).Fit();
 }
 
 View PriceButton(Ref<ProductButton> row) {
@@ -25,7 +24,8 @@ View FeaturedCard(const std::string& name, const std::string& ground, const std:
         Box("", Rays(270).At(0, 70), Icon("", 190).At(0, 70).Into(self->productImage).Do(Plays(Bob(5, 2))),
             Sparkles(4).Size(220, 160).At(0, 70),
             Picture("diamond_tag").At(0, 186).Children(Label(tag, kOutlined.Sized(26)).Stretch({22, 0, 22, 6})),
-            Volume(*self, 44).At(0, -42), Value(kLight.Sized(22)).Width(262).At(0, -88).Into(self->textPart),
+            Volume(*self, kOutlined.Sized(44)).At(0, -42),
+            Value(kLight.Sized(22)).Width(262).At(0, -88).Into(self->textPart),
             PriceButton(self).Size(240, 84).At(0, -150))
             .Named(name)
             .ApplyTo(node);
@@ -35,7 +35,8 @@ View FeaturedCard(const std::string& name, const std::string& ground, const std:
 Ref<ProductButton> BuildPlainRow(Node& parent) {
     auto self = parent.AddChild("Pack").Add<ProductButton>();
     ListRow(128, IconWell("", 104).Into(self->productImage),
-            Column({.align = Anchor::Left}, Volume(*self, 36), Value(kCaption.Left()).Width(236).Into(self->textPart))
+            Column({.align = Anchor::Left}, Volume(*self, kHeading.Sized(38)),
+                   Value(kCaption.Left()).Width(236).Into(self->textPart))
                 .Flexible()
                 .FitHeight(),
             PriceButton(self).Width(184))
@@ -58,7 +59,7 @@ View PurchasedEffect(PurchaseShopDialog& shop) {
             .Keys("Dim", Channel::Alpha, {{0, 0}, {0.2f, 1}, {1.4f, 1}, {1.9f, 0}})
             .Keys("Prize", Channel::Scale, {{0, 0}, {0.4f, 1, Ease::OutBack}, {1.4f, 1}, {1.9f, 0.1f, Ease::InBack}})
             .Keys("Prize", Channel::OffsetY, {{1.4f, 0}, {1.9f, 560, Ease::InBack}});
-    return Layer("Purchased", Fill(palette::kDim.WithAlpha(0.6f)).Named("Dim").TakesHits(),
+    return Layer("Purchased", Fill(palette::kDim.WithAlpha(0.85f)).Named("Dim").TakesHits(),
                  View("Shower").With<ParticleSystem>(shower),
                  Box("Prize", Rays(620), Icon("", 340).Into(shop.diamondEffectImage),
                      Label("diamond_shop.thanks", kJackpot).At(0, -230)),
