@@ -2,7 +2,9 @@
 
 #include "backend/game_server.h"
 #include "core/files.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
+#include "engine/text/font.h"
 #include "platform/desktop/machine.h"
 
 Installation::Installation(const GameOptions& options, const Clock& clock)
@@ -11,8 +13,10 @@ Installation::Installation(const GameOptions& options, const Clock& clock)
       settings(ReadSettings(AssetFolder() + "/settings.toml")),
       preferences(facts.dataFolder),
       serverRandom(~options.seed) {
-    // Asked for now, so that a broken build ends in one message instead of one for every picture.
+    // Asked for now, so that a broken build ends in one message instead of one for every picture and label.
     WhiteSprite();
+    AudioClips::All();
+    Shape(U"A【");
     CreateDataFolder(facts.dataFolder);
 
     std::string& address = settings.values[settings.Flag("server.is_testing") ? "server.test" : "server.production"];
