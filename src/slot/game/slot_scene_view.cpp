@@ -6,6 +6,7 @@
 #include "slot/dialogs/slot_role_help_manager.h"
 #include "slot/game/slot_views.h"
 #include "slot/game/spin_button_manager.h"
+#include "slot/top_bar_view.h"
 
 namespace {
 
@@ -53,29 +54,21 @@ View Header(const Ref<Game>& game) {
                            .Into(game->valuesUI.chipText)
                            .Edit<Text>([](Text& text) { text.node->Stretch({46, 0, 40, 0}); })
                            .Children(Picture("slot_plus").Pin(Anchor::Right, -14, 0));
-    const View row =
-        Box("Row",
-            PressAndRelease(Picture("button_back").Named("Back"), game, &Game::ReturnOrForceResultButtonDown,
-                            &Game::ReturnOrForceResultButtonUp)
-                .At(-310, 0)
-                .Into(game->effectUI.exitButton),
-            PressAndRelease(chips, game, &Game::OpenBuyChipHeaderButtonDown, &Game::OpenBuyChipHeaderButtonUp)
-                .At(kChipsX, 0),
-            Pill("icon_coin", 184).Named("Coins").At(48, 0).Into(game->valuesUI.totalCoinText),
-            Pill("icon_shield", 180).Named("Insurance").At(260, 0).Into(game->valuesUI.totalInsuranceText),
-            ChipsFlight().At(kChipsX - 66, 0).Hidden().Into(game->effectUI.chipPurchaseEffect),
-            Bubble(Paragraph("slot.busy", kBody, 480))
-                .Named("Busy")
-                .Pivot(Anchor::Top)
-                .At(-70, -54)
-                .Hidden()
-                .Into(game->effectUI.tapExplanation1));
-    return Picture("bar_top")
-        .Named("Header")
-        .Dock(Anchor::Top)
-        .StretchX()
-        .Height(114)
-        .Children(View(row).Pin(Anchor::Top, 0, -48));
+    return TopBar(PressAndRelease(Picture("button_back").Named("Back"), game, &Game::ReturnOrForceResultButtonDown,
+                                  &Game::ReturnOrForceResultButtonUp)
+                      .At(-310, 0)
+                      .Into(game->effectUI.exitButton),
+                  PressAndRelease(chips, game, &Game::OpenBuyChipHeaderButtonDown, &Game::OpenBuyChipHeaderButtonUp)
+                      .At(kChipsX, 0),
+                  Pill("icon_coin", 184).Named("Coins").At(48, 0).Into(game->valuesUI.totalCoinText),
+                  Pill("icon_shield", 180).Named("Insurance").At(260, 0).Into(game->valuesUI.totalInsuranceText),
+                  ChipsFlight().At(kChipsX - 66, 0).Hidden().Into(game->effectUI.chipPurchaseEffect),
+                  Bubble(Paragraph("slot.busy", kBody, 480))
+                      .Named("Busy")
+                      .Pivot(Anchor::Top)
+                      .At(-70, -54)
+                      .Hidden()
+                      .Into(game->effectUI.tapExplanation1));
 }
 
 Ref<SpinButtonManager> BuildSpinButton(Node& parent) {

@@ -174,7 +174,9 @@ View StageView(const Ref<SlotGameManager>& game) {
                    .With<Mask>(),
                Picture("slot_drape").At(-308, 176),
                Picture("slot_drape").At(308, 176).Do([](Node& node) { node.localScale.x = -1; }),
-               Picture("slot_valance").At(0, 320))
+
+               // Only a tall screen shows this; on others it is behind the top bar.
+               Picture("slot_marquee").At(0, 422), Picture("slot_valance").At(0, 320))
         .At(0, kStageY);
 }
 

@@ -3,6 +3,7 @@
 #include "services/analytics/analytics.h"
 #include "shop/shortage_dialogs.h"
 #include "slot/select/casino_select_manager.h"
+#include "slot/top_bar_view.h"
 #include "town/town_view.h"
 
 namespace Brightmoor::CasinoSelect {
@@ -12,16 +13,10 @@ using namespace kit;
 using Manager = CasinoSelectManager;
 
 View Header(Manager& self) {
-    const View row = Box("Row", BackButton(Manager::ChangeBackScene).At(-310, 0),
-                         Pill("icon_coin", 270).Named("Coins").At(-60, 0).Into(self._haveCoinText),
-                         Counter(AssetText::AssetType::Chip, 220).At(232, 0),
-                         Value(kOutlined).Named("Setting").At(260, -100).Hidden().Into(self.settingValueText));
-    return Picture("bar_top")
-        .Named("Header")
-        .Dock(Anchor::Top)
-        .StretchX()
-        .Height(114)
-        .Children(View(row).Pin(Anchor::Top, 0, -48));
+    return TopBar(BackButton(Manager::ChangeBackScene).At(-310, 0),
+                  Pill("icon_coin", 270).Named("Coins").At(-60, 0).Into(self._haveCoinText),
+                  Counter(AssetText::AssetType::Chip, 220).At(232, 0),
+                  Value(kOutlined).Named("Setting").At(260, -100).Hidden().Into(self.settingValueText));
 }
 
 View Figure(const std::string& key, Ref<Text>& amount) {
