@@ -44,6 +44,8 @@ public:
     void SwitchHideNPC(bool hide) { npcMoveManager->SetHideNPC(hide); }
     void SwitchDisplayAllButton(bool state);
 
+    // The celebrity's bubble.
+    void OpenChipReward();
     // The offers' watch buttons, and what follows a video that was watched to its end.
     void PushRewardButton();
     void PushChipRewardButton();

@@ -116,6 +116,11 @@ void HomeManager::UpdateChipReward() {
     npcMoveManager->SwitchSelebDogDisplay(LabelChipReward());
 }
 
+void HomeManager::OpenChipReward() {
+    // The language may have changed since it was labelled.
+    if (LabelChipReward()) _chipRewardDialogObject->Open();
+}
+
 void HomeManager::PushChipRewardButton() {
     _chipRewardDialogObject->Close();
     WatchVideo(Bind(this, &HomeManager::GetChipReward));

@@ -154,8 +154,8 @@ void BuildTicketOffer(HomeManager& home, const UserInfoHeader& header, Node& scr
 
     // The button takes in the dog and its bubble.
     const View bubble = Picture("offer_bubble").Children(Icon("icon_ticket", 66).At(0, 5), VideoMark(32, -24));
-    Placed(Tappable(Box("TicketReward", View(bubble).At(30, 44).Do(Plays(Bob(6, 1.6f)))).Size(160, 190),
-                    home._chipRewardDialogObject, &Dialog::Open),
+    Placed(Tappable(Box("TicketReward", View(bubble).At(30, 44).Do(Plays(Bob(6, 1.6f)))).Size(160, 190), home,
+                    &HomeManager::OpenChipReward),
            TownPlan::kCelebrity + Vec2{36, -84})
         .Hidden()
         .Into(home._chipReward)
@@ -284,6 +284,7 @@ Ref<HomeManager> BuildHome(Node& root) {
     Layer("TransparentFilter").With<HitArea>().Hidden().Into(home._transparentFilter).BuildIn(effects);
 
     home.myPage = menus.myPage;
+    home.myPage->_notificationImages.push_back(home._notificationImage->Get<Image>());
     home.informationDialog = menus.notices;
     home.loginBonusDialog = menus.loginBonus;
     home._rouletteDialog = menus.roulette;

@@ -31,6 +31,37 @@ TEST_F(StartUp, AFaultyHomeRecordOpensTheErrorDialog) {
     }
 }
 
+TEST_F(StartUp, BadgesShowWhatThereIsToDo) {
+    server.Arrange([](Backend::Turn& turn) {
+        turn.account.objectLevels[0] = 3;
+        turn.assets.coin = 0;
+        turn.assets.aggregate_coin = 1000;
+    });
+    Enter();
+    EXPECT_FALSE(player.Sees("Footer/Upgrade/Badge"));
+    player.Tap("Balloon");
+    player.Until("Footer/Upgrade/Badge");
+
+    // The third level is an achievement, and a new player has presents.
+    EXPECT_TRUE(player.Sees("Footer/MyPage/Badge"));
+    EXPECT_TRUE(player.Sees("Footer/MyPage/Presents"));
+    HomeManager::HomeData->presents.clear();
+    player.Tap("Footer/MyPage");
+    EXPECT_FALSE(player.Sees("Footer/MyPage/Badge"));
+    EXPECT_FALSE(player.Sees("Footer/MyPage/Presents"));
+}
+
+TEST_F(StartUp, CoinsStillInTheAirArriveInTheShop) {
+    player.Away(8 * kHours);
+    Enter();
+    const BigInt expected = server.Assets().coin + server.Assets().storage_limit / 18;
+    player.Tap("Machine0");
+    player.Tap("Footer/Shop");
+    UntilScene("Shop");
+    ExpectCounterToMatchServer();
+    EXPECT_EQ(server.Assets().coin, expected);
+}
+
 class FirstTutorial : public Home, public testing::WithParamInterface<Vec2> {
 protected:
     FirstTutorial() : Home(GetParam()) {}
