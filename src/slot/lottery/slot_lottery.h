@@ -72,5 +72,6 @@ private:
 
     // Specials in the visible rows so far. From four on no more are let in, and the ones there are get shuffled.
     int specialCount = 0;
-    SeededRandom showOrder_{SeededRandom::FreshSeed()};
+    // Orders a Show's line, which changes no payout. Its seed is fixed so that a seeded game plays the same each time.
+    SeededRandom showOrder_{1};
 };
