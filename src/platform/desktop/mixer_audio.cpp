@@ -7,6 +7,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "core/log.h"
@@ -27,7 +28,7 @@ public:
         // Decoding a tune takes several frames, so all is decoded ahead of its first use.
         decoder_ = std::thread([this] {
             for (const auto& entry : sounds_) {
-                if (!closing_) Decode(entry.first);
+                if (!closing_) StartAwaiting(entry.first, Decode(entry.first));
             }
         });
     }
@@ -37,15 +38,20 @@ public:
         decoder_.join();
         Mix_HaltChannel(-1);
         for (auto& [file, sound] : sounds_) Mix_FreeChunk(sound.chunk);
+        Mix_FreeChunk(silence_);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     Voice Play(const AudioClip& clip, bool loop, float volume) override {
-        Mix_Chunk* chunk = Decode(clip.file);
+        const std::scoped_lock lock(mutex_);
+        // No frame waits for a tune, the title's first least of all: silence holds its channel until it is decoded.
+        const bool awaits = loop && sounds_.contains(clip.file) && !ready_.contains(clip.file);
+        Mix_Chunk* chunk = awaits ? silence_ : Decode(clip.file);
         const int channel = Mix_GroupAvailable(-1);
         if (!chunk || channel < 0) return 0;
         voices_[channel] = ++lastVoice_;
+        awaited_[channel] = awaits ? clip.file : "";
         SetVolume(lastVoice_, volume);
         Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
         return lastVoice_;
@@ -58,6 +64,7 @@ public:
     }
 
     void SetSuspended(bool suspended) override {
+        const std::scoped_lock lock(mutex_);
         for (int channel = 0; channel < kChannels; ++channel) {
             if (suspended) suspended_[channel] = Mix_Playing(channel) && !Mix_Paused(channel);
             if (suspended_[channel]) (suspended ? Mix_Pause : Mix_Resume)(channel);
@@ -81,12 +88,30 @@ private:
         return sound.chunk;
     }
 
+    void StartAwaiting(const std::string& file, Mix_Chunk* chunk) {
+        const std::scoped_lock lock(mutex_);
+        ready_.insert(file);
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (!chunk || awaited_[channel] != file || !Mix_Playing(channel)) continue;
+            const bool isPaused = Mix_Paused(channel);
+            Mix_PlayChannel(channel, chunk, -1);
+            if (isPaused) Mix_Pause(channel);
+        }
+    }
+
     void OnChannel(Voice voice, const auto& action) {
+        const std::scoped_lock lock(mutex_);
         const auto found = std::ranges::find(voices_, voice);
         if (voice != 0 && found != voices_.end()) action(static_cast<int>(found - voices_.begin()));
     }
 
     std::map<std::string, Sound> sounds_;
+    std::array<Uint8, 4096> zeros_{};
+    Mix_Chunk* silence_ = Mix_QuickLoad_RAW(zeros_.data(), zeros_.size());
+    // Guards the channels, and what follows, against the decoder.
+    std::recursive_mutex mutex_;
+    std::set<std::string> ready_;
+    std::array<std::string, kChannels> awaited_;
     // What each channel plays or last played.
     std::array<Voice, kChannels> voices_{};
     std::array<bool, kChannels> suspended_{};
