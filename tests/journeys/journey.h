@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include "app/player.h"
@@ -67,6 +68,12 @@ protected:
     T Finish(const Task<T>& task) {
         player.Until([&] { return task.IsDone(); }, "the end of a flow");
         return task.Result();
+    }
+
+    // No text on screen may overflow. With BRIGHTMOOR_SHOTS set to a folder, the screen is also saved there.
+    void Review(const std::string& name) {
+        EXPECT_THAT(player.OverflowingTexts(), testing::IsEmpty()) << name;
+        if (const char* folder = std::getenv("BRIGHTMOOR_SHOTS")) player.Shot(Format("{0}/{1}.png", folder, name));
     }
 
     int TimesRequested(std::string_view operation) const {
