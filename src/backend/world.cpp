@@ -169,7 +169,7 @@ World::World(Economy economy, const std::string& databasePath, Developers develo
 void World::As(const std::function<std::optional<Account>(Database&)>& find, const Rule& rule) {
     database_.Transact([&] {
         std::optional<Account> account = find(database_);
-        Require(account.has_value(), "Unknown player");
+        Require(account.has_value(), kUnknownPlayerError);
         const bool isNamed = developers_.everyone || std::ranges::count(developers_.publicIds, account->publicId) > 0;
         Turn turn{economy, database_, random_, clock.UtcNow(), *account, account->assets, isNamed};
         turn.CatchUp();

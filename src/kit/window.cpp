@@ -11,7 +11,7 @@ Ref<Dialog> MakeDialog(Node& node, const View& panel, std::optional<int> sorting
     dialog->showTop = !sortingOrder;
     dialog->openAnimTime = 0.28f;
     dialog->closeAnimTime = 0.18f;
-    dialog->maxAlpha = 0.66f;
+    dialog->maxAlpha = kDimAlpha;
 
     Fill(palette::kDim.WithAlpha(0)).Named("Backdrop").TakesHits().Into(dialog->background).BuildIn(node);
     dialog->window = panel.BuildIn(node);

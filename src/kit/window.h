@@ -18,6 +18,7 @@
 namespace kit {
 
 inline constexpr float kWindowContentWidth = 588;
+inline constexpr float kDimAlpha = 0.66f;
 
 struct WindowOptions {
     // The key of the text on the ribbon. Without it, and without `titleInto`, there is no ribbon.

@@ -1,5 +1,6 @@
 #include "menus/my_page.h"
 
+#include "foundation/asset_text.h"
 #include "foundation/data.h"
 #include "foundation/handoff/home_handoff.h"
 #include "foundation/helpers/object_utility.h"
@@ -42,6 +43,7 @@ Task<> MyPage::CloseMypage() {
         User::SetAssetsData(
             co_await HomeController(Url::Main())
                 .UpdateUserInfo(User::GenerateId(), settingIconDialog->SelectedIcon, userDataPage->Name));
+        AssetText::UpdateText(0.5f);
     }
     AchievePage::IsInitialized = false;
     settingIconDialog->Changed = false;

@@ -88,11 +88,11 @@ Ref<ShopPurchaseComplete> BuildShopPurchaseComplete(Node& parent, const UserInfo
         self->SetPurchaseCompleteEvent().Forget();
     };
     self->_dialog = kit::Window(
-        *self, {.title = "shop.complete_title"},
+        *self, {.title = "shop.complete_title"}, kit::Paragraph().Named("Thanks").Into(self->_completeText),
         kit::Box("Bought", kit::Rays(320), kit::Icon("", 176).Into(self->itemImage).Do(kit::Plays(kit::Bob())),
                  kit::Sparkles().Size(300, 200))
             .Size(300, 220),
-        kit::Paragraph().Named("Thanks").Into(self->_completeText), kit::Button("ok", kit::Style::Primary, close));
+        kit::Button("ok", kit::Style::Primary, close));
     self->_dialog->openSoundName = "fanfare";
 
     kit::Layer("Effects", Welcome(*self).Into(self->_npcPurchaseEffect),

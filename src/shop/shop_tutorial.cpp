@@ -5,6 +5,7 @@
 #include "foundation/slots_basic_tool.h"
 #include "foundation/task_custom.h"
 #include "foundation/tutorial/tutorial_status_manager.h"
+#include "kit/window.h"
 #include "services/analytics/analytics.h"
 #include "shop/shop_manager.h"
 
@@ -89,6 +90,8 @@ Task<> ShopManager::PointAt(Pointer pointer) {
     if (TaskCustom::IsAppQuit || !pointer.target) throw Cancelled();
     const bool speaks = !pointer.title.empty();
     tutorial_2->IsFrameActive = tutorial_2->PlayOpenSE = speaks;
+    // The bare arrow points into a window that must stay readable.
+    tutorial_2->_dialog->maxAlpha = speaks ? kit::kDimAlpha : 0.15f;
     const Ref<Node> target = pointer.target->node;
     co_await tutorial_2->Initialize(speaks ? Localization::GetText(pointer.title) : "",
                                     speaks ? Localization::GetText(pointer.description) : "", target, pointer.isArrowUp,

@@ -18,6 +18,7 @@
 #include "services/analytics/firebase_manager.h"
 #include "services/purchase/purchase_manager.h"
 #include "services/startup/install_referrer.h"
+#include "title/delete_account_controller.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ Task<> TitleManager::LoginFlow() {
     LeaveTitle();
 }
 
-Task<Shared<InitializeMpo>> TitleManager::LogIn() {
+Task<Shared<InitializeMpo>> TitleManager::LogIn() try {
     const LoadingScope loading;
     const Shared<InitializeMpo> mpo =
         co_await InitializeController(Url::Main())
@@ -134,6 +135,13 @@ Task<Shared<InitializeMpo>> TitleManager::LogIn() {
         if (IsUpdateForced() || co_await UpdateInduction::WaitUntilCancelled()) co_return nullptr;
     }
     co_return mpo;
+} catch (const std::runtime_error& failure) {
+    // The player asked for the account to be deleted, and it was, but the reply never came. Without this the device
+    // would try the dead identity for ever.
+    if (DeleteAccountController::ApplyFlag() && std::string_view(failure.what()).ends_with(kUnknownPlayerError)) {
+        DeleteAccountController::DeleteAllData();
+    }
+    throw;
 }
 
 Task<Shared<InitializeMpo>> TitleManager::RegisterNewPlayer() {

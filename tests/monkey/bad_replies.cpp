@@ -26,7 +26,9 @@ void PackAbsurd(Packer& packer, const msgpack::object& value, RandomSource& rand
     switch (value.type) {
         case msgpack::type::BOOLEAN: packer.pack(!value.via.boolean); break;
         case msgpack::type::POSITIVE_INTEGER:
-        case msgpack::type::NEGATIVE_INTEGER: packer.pack(OneOf(random, {0, -1, 9, 100'000, Int::max(), Int::min()})); break;
+        case msgpack::type::NEGATIVE_INTEGER:
+            packer.pack(OneOf(random, {0, -1, 9, 100'000, Int::max(), Int::min()}));
+            break;
         case msgpack::type::FLOAT32:
             packer.pack_float(OneOf(random, {0.5f, -1.5f, Float::max(), Float::infinity(), Float::quiet_NaN()}));
             break;
@@ -42,8 +44,8 @@ void PackAbsurd(Packer& packer, const msgpack::object& value, RandomSource& rand
         }
         case msgpack::type::EXT: {
             // The first and the last second that a date can hold.
-            const auto stamp = OneOf(random, {"\0\0\0\0\xFF\xFF\xFF\xF1\x88\x6E\x09\x00"sv,
-                                              "\0\0\0\0\0\0\0\x3A\xFF\xF4\x41\x7F"sv});
+            const auto stamp =
+                OneOf(random, {"\0\0\0\0\xFF\xFF\xFF\xF1\x88\x6E\x09\x00"sv, "\0\0\0\0\0\0\0\x3A\xFF\xF4\x41\x7F"sv});
             packer.pack_ext(stamp.size(), -1).pack_ext_body(stamp.data(), stamp.size());
             break;
         }

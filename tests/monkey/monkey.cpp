@@ -1,5 +1,7 @@
 #include "monkey/monkey.h"
 
+#include <utility>
+
 #include "backend/game_server.h"
 #include "core/strings.h"
 #include "engine/application.h"
@@ -29,7 +31,8 @@ bool LeadsOut(const Sight::Control& control) {
 
 }  // namespace
 
-Monkey::Monkey(Replies replies, std::uint64_t seed) : player(OptionsFor(replies, seed)), replies_(replies), random_(seed) {
+Monkey::Monkey(Replies replies, std::uint64_t seed)
+    : player(OptionsFor(replies, seed)), replies_(replies), random_(seed) {
     player.network.intercept = [this](const HttpRequest& request) { return Spoil(request); };
 }
 
@@ -37,6 +40,7 @@ std::optional<HttpResponse> Monkey::Spoil(const HttpRequest& request) {
     if (replies_ == Replies::Fair || isGoingHome_) return std::nullopt;
     player.network.latency = OneIn(4) ? random_.Range(0.f, 6.f) : 0;
     if (!OneIn(replies_ == Replies::Lossy ? 7 : 3)) return std::nullopt;
+    isPurchaseInDoubt_ |= request.url.ends_with("ApplyPurchaseProduct");
     Note("spoil " + request.url);
     return (replies_ == Replies::Lossy ? LossyReply : AbsurdReply)(player.network, request, random_);
 }
@@ -47,6 +51,10 @@ void Monkey::Play(int actions) {
         Act();
         if (done % kActionsBetweenChecks != 0) continue;
         GoHome();
+        if (std::exchange(isPurchaseInDoubt_, false)) {
+            player.Restart();
+            GoHome();
+        }
         // The game believes what it was told, however absurd, until it next logs in.
         if (replies_ != Replies::Absurd) CheckCounters();
         CheckLog();
@@ -107,7 +115,8 @@ bool Monkey::TapSomething(bool towardHome) {
 }
 
 void Monkey::Type() {
-    constexpr const char* kTexts[] = {"a", "Secret123", "たろう", "<color=#f00>{0}", " ", "'; DROP TABLE accounts;--", "😀\xFF"};
+    constexpr const char* kTexts[] = {
+        "a", "Secret123", "たろう", "<color=#f00>{0}", " ", "'; DROP TABLE accounts;--", "😀\xFF"};
     const std::string text = kTexts[random_.Range(0, static_cast<int>(std::size(kTexts)))];
     Note("type " + text);
     player.Type(text);
@@ -153,10 +162,12 @@ void Monkey::CheckCounters() {
     const UserAssetsMpo assets = player.Server().Assets(User::PublicId());
     const auto expect = [this](const char* counter, const std::string& kept) {
         const std::string shown = player.Text(Format("Header/{0}", counter));
-        if (shown != kept) throw std::runtime_error(Format("{0} shows {1}, and the server has {2}", counter, shown, kept));
+        if (shown != kept)
+            throw std::runtime_error(Format("{0} shows {1}, and the server has {2}", counter, shown, kept));
     };
     if (User::AssetsData()->coin != assets.coin) {
-        throw std::runtime_error(Format("the game has {0} coins, and the server {1}", User::AssetsData()->coin, assets.coin));
+        throw std::runtime_error(
+            Format("the game has {0} coins, and the server {1}", User::AssetsData()->coin, assets.coin));
     }
     expect("Coins", SlotsBasicTool::CoinAbbreviatedNotation(assets.coin));
     expect("Diamonds", ToText(assets.diamond()));
@@ -165,7 +176,8 @@ void Monkey::CheckCounters() {
 
 void Monkey::CheckLog() {
     for (const std::string& line : player.LoggedErrors()) {
-        if (line.find("was never set") != line.npos || line.find("server failed") != line.npos) throw std::runtime_error(line);
+        if (line.find("was never set") != line.npos || line.find("server failed") != line.npos)
+            throw std::runtime_error(line);
     }
 }
 

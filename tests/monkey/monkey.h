@@ -42,6 +42,8 @@ private:
     Replies replies_;
     SeededRandom random_;
     bool isGoingHome_ = false;
+    // The server may have granted a purchase that the game only learns of with its next reply.
+    bool isPurchaseInDoubt_ = false;
     std::deque<std::string> story_;
     std::map<std::string, int> visits_, taps_;
 };

@@ -1,9 +1,11 @@
 #include "core/strings.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/scenes.h"
 #include "foundation/handoff/shop_handoff.h"
 #include "foundation/localization.h"
 #include "foundation/slots_basic_tool.h"
 #include "journeys/journey.h"
+#include "town/guests/npc_move.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ protected:
         EXPECT_EQ(player.Text("Header/Coins"), SlotsBasicTool::CoinAbbreviatedNotation(assets.coin));
         EXPECT_EQ(player.Text("Header/Diamonds"), ToText(assets.diamond()));
         EXPECT_EQ(player.Text("Header/Tickets"), ToText(assets.chips));
-        EXPECT_EQ(player.Text("Header/Revenue"), SlotsBasicTool::CoinAbbreviatedNotation(assets.revenue_total * 60) + "/h");
+        EXPECT_EQ(player.Text("Header/Revenue"),
+                  SlotsBasicTool::CoinAbbreviatedNotation(assets.revenue_total * 60) + "/h");
         EXPECT_EQ(User::AssetsData()->insurance_datetime, assets.insurance_datetime);
     }
 };
@@ -183,6 +186,42 @@ TEST_F(InTheShop, AShortageOfDiamondsLeadsToTheDiamondShopWhichMakesTheCardAffor
     }
     Buy(31);
     ExpectHeaderToMatchServer();
+}
+
+TEST_F(InTheShop, ABoughtGuestBringsMoreOfThemToTown) {
+    const auto guestsAtHome = [&] {
+        player.Wait(20);
+        return Scenes::Root().GetAllInChildren<Brightmoor::NPC::NPCMove>().size();
+    };
+    StartAtHome([](Turn& turn) {
+        turn.assets.coin = 1'000'000;
+        turn.account.guestRanks[0] = 3;
+    });
+    const size_t before = guestsAtHome();
+    GoToShop();
+    Buy(1);
+    player.Tap("Footer/Back");
+    UntilScene("Home");
+    EXPECT_GT(guestsAtHome(), before);
+}
+
+TEST_F(InTheShop, EveryWayThroughTheShortageDialogsLeadsBack) {
+    const auto take = [&](std::initializer_list<const char*> controls, const std::string& scene) {
+        for (const char* control : controls) player.WaitAndTap(control);
+        UntilScene(scene);
+    };
+    StartAtHome([](Turn& turn) { turn.assets.coin = 0; });
+    take({"Footer/Upgrade", "Object1/LevelUp", "CoinNotEnough/ToShop"}, "Shop");
+    EXPECT_TRUE(player.CanTap("Product21/Card"));
+    take({"Tabs/Guests", "Product1/Card", "ToSlots"}, "CasinoSelect");
+    take({"Back"}, "Shop");
+    EXPECT_TRUE(player.CanTap("Product1/Card"));
+    take({"Back"}, "Home");
+
+    take({"Footer/Upgrade", "Object1/LevelUp", "CoinNotEnough/ToSlots"}, "CasinoSelect");
+    take({"Change", "ToShop"}, "Shop");
+    take({"Back"}, "CasinoSelect");
+    take({"Back"}, "Home");
 }
 
 TEST_F(InTheShop, AShortageOfCoinsOffersThePacksAndOnlyWithTicketsTheSlots) {

@@ -109,4 +109,17 @@ TEST_F(Account, DeletionArmsSlowlyAndLeavesAFirstStart) {
     EXPECT_EQ(Data::PlayTime(), 0);
 }
 
+TEST_F(Journey, ADeletionWhoseReplyWasLostStillEndsInAFirstStart) {
+    StartAtHome();
+    LoseNextReply("Home/RequestDeleteAccount");
+    Scenes::Find<DeleteAccountController>()->OpenConfirmDialog();
+    player.WaitAndTap("delete_account.delete");
+    player.WaitAndTap("Error/ok");
+    UntilScene("Title");
+    player.Tap("Title/Start");
+    player.WaitAndTap("Error/ok");
+    player.WaitAndTap("Title/Start");
+    player.Until("terms.agree");
+}
+
 }  // namespace

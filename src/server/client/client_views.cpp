@@ -67,6 +67,7 @@ View LoadingMark() {
 
 void RegisterServerClient() {
     Url::Register();
+    ErrorHandler::WatchForBadData();
     Resources::Register("Loading", BuildLoading);
     Resources::Register("ErrorHandler", BuildErrorHandler);
     Resources::Register("UpdateInduction", BuildUpdateInduction);

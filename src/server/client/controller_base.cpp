@@ -11,11 +11,14 @@ namespace Brightmoor::Controllers {
 ControllerBase::Connection::Connection(const std::string& address, const FormFields& formFields) : key_(address) {
     for (const auto& [name, value] : formFields) key_ += ", " + name + ":" + value;
     if (std::ranges::count(connectionList, key_) > 0) throw DuplicateRequest();
+    earlier = connectionList.empty() ? Task<>() : latest;
+    latest = ended_.GetTask();
     connectionList.push_back(key_);
 }
 
 ControllerBase::Connection::~Connection() {
     std::erase(connectionList, key_);
+    ended_.SetResult();
 }
 
 void ControllerBase::Accept(const MpoBase* record) {

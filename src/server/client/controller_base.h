@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/statics.h"
+#include "engine/flow/threads.h"
 #include "server/client/web_request.h"
 
 namespace Brightmoor::Controllers {
@@ -14,7 +15,9 @@ struct DuplicateRequest : std::runtime_error {
 //
 //   - fails at once, and shows nothing, while an identical one is under way;
 //   - on any other failure, an `error` in the header included, opens the error dialog and then fails;
-//   - on success sets the game clock, and gives a record that is present and has a header.
+//   - on success sets the game clock, and gives a record that is present and has a header;
+//   - succeeds only after the requests that were sent before it have ended. Each reply replaces the player's assets,
+//     so a slow one that came last would put an old balance back.
 class ControllerBase : public Kestrel::Network::ControllerBase {
 protected:
     using Kestrel::Network::ControllerBase::ControllerBase;
@@ -35,8 +38,12 @@ private:
         Connection& operator=(const Connection&) = delete;
         ~Connection();
 
+        // Done once the request before this one has ended.
+        Task<> earlier;
+
     private:
         std::string key_;
+        TaskSource<> ended_;
     };
 
     template <class T>
@@ -45,6 +52,7 @@ private:
         try {
             const Shared<T> record = co_await Kestrel::Network::WebRequest::PostAsync<T>(address, formFields, timeout);
             Accept(record ? &*record : nullptr);
+            co_await connection.earlier;
             co_return record;
         } catch (const std::exception&) {
             ReportConnectionError();
@@ -57,6 +65,7 @@ private:
 
     // The keys hold the real values of secret fields: never log one.
     static inline auto& connectionList = Static<std::vector<std::string>>();
+    static inline auto& latest = Static<Task<>>();
 };
 
 }  // namespace Brightmoor::Controllers

@@ -1,9 +1,12 @@
 #include "server/client/error_handler.h"
 
 #include "core/log.h"
+#include "engine/flow/threads.h"
 #include "engine/scene/scenes.h"
 #include "foundation/localization.h"
 #include "foundation/scene_transition.h"
+#include "foundation/task_custom.h"
+#include "server/records/members.h"
 
 namespace Brightmoor::Error {
 namespace {
@@ -22,6 +25,16 @@ void ErrorDialog::Open() {
 void ErrorDialog::Close() {
     if (!IsOnTitle()) SceneTransition::Change("Title");
     dialog->Close();
+}
+
+void ErrorHandler::WatchForBadData() {
+    // In the next frame, because the failure may come from the middle of a walk over the scene.
+    const auto report = OnMainThread([] {
+        if (!TaskCustom::IsAppQuit) DataConsistencyError();
+    });
+    SetUnhandledListener([report](const std::exception& failure) {
+        if (dynamic_cast<const AbsentRecord*>(&failure) || dynamic_cast<const std::logic_error*>(&failure)) report();
+    });
 }
 
 void ErrorHandler::Report(const char* line) {

@@ -20,6 +20,9 @@ class ErrorHandler : public Component {
 public:
     static void ConnectionError() { Report("通信に失敗しました"); }
     static void DataConsistencyError() { Report("不正なデータを検出しました"); }
+    // From now on, a flow or callback that dies of what it found in a reply (an absent record, an index or a number
+    // out of range) is a data error too. It may have left a cover up or a window that cannot be closed.
+    static void WatchForBadData();
 
     // Without it, a report is only logged.
     Ref<ErrorDialog> errorDialog;

@@ -11,6 +11,9 @@ namespace Brightmoor::WebApi::ServerShared::Main {
 
 struct VersionMpo;
 
+// The error for a `generate_id` that belongs to no account.
+inline constexpr const char* kUnknownPlayerError = "Unknown player";
+
 struct BaseParamMpo {
     DateTime server_datetime;  // the default means that the reply carries no time
     RecordText error;          // empty on success
