@@ -1,5 +1,7 @@
 // The shop's tutorial: two free purchases, the pig and then the gold insurance. The script only points; the player's
 // own taps on the lifted controls move it on.
+#include <utility>
+
 #include "foundation/localization.h"
 #include "foundation/scene_transition.h"
 #include "foundation/slots_basic_tool.h"
@@ -66,7 +68,7 @@ Task<> ShopManager::PlayInsurancePhase() {
 Task<> ShopManager::GuidePurchase() {
     co_await Until([this] { return tutorial_2->IsClosed() || _buyDialog->BuyDialogOpen; });
     co_await CloseSpotlight();
-    _buyDialog->BuyDialogOpen = false;
+    if (!std::exchange(_buyDialog->BuyDialogOpen, false)) throw Cancelled();
 
     co_await PointAt({.target = _buyButton});
     co_await Until([this] { return _buyDialog->BuyButtonTap; });
@@ -86,8 +88,9 @@ Task<> ShopManager::GuidePurchase() {
 }
 
 Task<> ShopManager::PointAt(Pointer pointer) {
-    // A product list without the card leaves nothing to point at.
-    if (TaskCustom::IsAppQuit || !pointer.target) throw Cancelled();
+    // A card that is absent or sold out would leave the player under the dim with nothing to tap.
+    if (TaskCustom::IsAppQuit || !pointer.target || !pointer.target->node->Get<Button>()->interactable)
+        throw Cancelled();
     const bool speaks = !pointer.title.empty();
     tutorial_2->IsFrameActive = tutorial_2->PlayOpenSE = speaks;
     // The bare arrow points into a window that must stay readable.

@@ -23,7 +23,7 @@ void SlotDebugInput::Initialize(float value, int index1, int index2, Change chan
 void SlotDebugInput::ChangeValue() {
     if (!action) return;
     const auto value = static_cast<float>(TryParseDouble(inputField->Value()).value_or(NAN));
-    if (!std::isfinite(value)) throw std::invalid_argument(Format("\"{0}\" is not a number", inputField->Value()));
+    if (!std::isfinite(value)) throw std::runtime_error(Format("\"{0}\" is not a number", inputField->Value()));
     action(index.first, index.second, value);
 }
 
