@@ -1,5 +1,7 @@
 #include "core/format.h"
 #include "foundation/sorting_orders.h"
+#include "foundation/widgets/buttons.h"
+#include "foundation/widgets/player_widgets.h"
 #include "home/home_manager.h"
 #include "items/user_info_header.h"
 #include "kit/kit.h"
@@ -229,12 +231,21 @@ void BuildDeveloperTools(HomeManager& home, Node& screen) {
                            index + 1)
             .Named(Format("Category{0}", index + 1));
     };
+    const View forget = Faced(Style::Danger, Captioned("home.developer.forget", Style::Danger))
+                            .Named("Forget")
+                            .Width(520)
+                            .Do(AsControl<LongPressButton>())
+                            .Do([](Node& node) {
+                                node.Get<LongPressButton>()->onLongPress.Connect(node.Add<DebugDeleteData>(),
+                                                                                 &DebugDeleteData::LongTap);
+                            });
     const Ref<Dialog> window =
         Window(*screen.AddChild("DeveloperTools").Add<Component>(), {.title = "home.developer", .closable = true},
                reset("home.developer.roulette", &HomeManager::ResetRoulette),
                reset("home.developer.achievements", &HomeManager::ResetAchieveAll), Label("home.developer.achievement"),
                Grid({.columns = kAchievementCategories, .size = {96, 88}, .spacing = {10, 10}},
-                    Repeat(kAchievementCategories, category)));
+                    Repeat(kAchievementCategories, category)),
+               forget);
     Placed(kit::Button("home.developer", Style::Danger, window, &Dialog::Open), {110, 290})
         .Size(190, 64)
         .Hidden()

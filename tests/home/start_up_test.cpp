@@ -62,6 +62,28 @@ TEST_F(StartUp, CoinsStillInTheAirArriveInTheShop) {
     EXPECT_EQ(server.Assets().coin, expected);
 }
 
+TEST_F(StartUp, OnlyADeveloperGetsTheDeveloperTools) {
+    Enter();
+    EXPECT_FALSE(player.CanTap("home.developer") || player.CanTap("DebugCollect"));
+    server.Arrange([](Backend::Turn& turn) { turn.account.isDeveloper = true; });
+    Enter();
+    player.Tap("DebugCollect");
+    ExpectCounterToMatchServer();
+
+    player.Tap("home.developer");
+    for (const char* reset : {"home.developer.roulette", "home.developer.achievements", "Category3", "Forget"}) {
+        player.WaitAndTap(reset);
+    }
+    player.Wait(1);
+    EXPECT_EQ(TimesRequested("Roulette/Reset") + TimesRequested("Achieve/ResetAll") + TimesRequested("Achieve/Reset"),
+              3);
+    EXPECT_THAT(player.OverflowingTexts(), testing::IsEmpty());
+    EXPECT_TRUE(User::IsRegistered());
+    player.Hold("Forget", 1.2f);
+    UntilScene("Title");
+    EXPECT_FALSE(User::IsRegistered());
+}
+
 class FirstTutorial : public Home, public testing::WithParamInterface<Vec2> {
 protected:
     FirstTutorial() : Home(GetParam()) {}
