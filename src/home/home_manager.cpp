@@ -67,7 +67,9 @@ void HomeManager::BuildScene(const Shared<HomeMpo>& reply) {
     casinoManager->Initialize(HomeData->objects);
     casinoManager->InitializeSlots();
     AchievePage::IsInitialized = false;
-    _disableTouchBackFilter->SetActive(TutorialStatusManager::GetTutorialState(TutorialType::Normal) < 3);
+    // Only steps whose script leads out of the scene may keep the player's hands off it.
+    const int step = TutorialStatusManager::GetTutorialState(TutorialType::Normal);
+    _disableTouchBackFilter->SetActive(step == 1 || step == 2);
     UserInfoHeader::AllowInsuaranceChange = true;
     // The counters woke with the last scene's assets.
     AssetText::UpdateText(0);

@@ -53,9 +53,15 @@ void PackAbsurd(Packer& packer, const msgpack::object& value, RandomSource& rand
     }
 }
 
+// The game cannot tell a wrong credential from a right one, and with a wrong one it has no account to go home to.
+bool IsCredential(const msgpack::object& value) {
+    const auto text = value.type == msgpack::type::STR ? value.as<std::string_view>() : "";
+    return text.size() >= 32 && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
 // One value in `odds` is spoilt.
 void PackSpoilt(Packer& packer, const msgpack::object& value, int odds, RandomSource& random) {
-    if (random.Range(0, odds) == 0) return PackAbsurd(packer, value, random);
+    if (random.Range(0, odds) == 0 && !IsCredential(value)) return PackAbsurd(packer, value, random);
     if (value.type != msgpack::type::ARRAY) {
         packer.pack(value);
         return;

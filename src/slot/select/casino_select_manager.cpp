@@ -14,6 +14,7 @@
 #include "foundation/tutorial/tutorial_status_manager.h"
 #include "items/item.h"
 #include "server/client/controllers.h"
+#include "server/client/error_handler.h"
 #include "server/client/update_induction.h"
 #include "services/analytics/analytics.h"
 #include "shop/shortage_dialogs.h"
@@ -186,7 +187,11 @@ void CasinoSelectManager::StartEnterCasino() {
 }
 
 Task<> CasinoSelectManager::EnterCasino() {
-    if (User::AssetsData()->chips < _visitCasinoMpo->need_chips) co_return;
+    if (User::AssetsData()->chips < _visitCasinoMpo->need_chips) {
+        // The tutorial offers no other way on, and the server promises it enough tickets.
+        if (IsInTutorial()) ErrorHandler::DataConsistencyError();
+        co_return;
+    }
     const auto visit =
         co_await VisitController(Url::Main())
             .Decision(User::GenerateId(), PlayTimeMeasurer::WholeSeconds(), Data::AnalyticsData(), Data::BootCount());
