@@ -11,7 +11,7 @@ namespace Brightmoor::Controllers {
 ControllerBase::Connection::Connection(const std::string& address, const FormFields& formFields) : key_(address) {
     for (const auto& [name, value] : formFields) key_ += ", " + name + ":" + value;
     if (std::ranges::count(connectionList, key_) > 0) throw DuplicateRequest();
-    earlier = connectionList.empty() ? Task<>() : latest;
+    earlier = RequestsUnderWay();
     latest = ended_.GetTask();
     connectionList.push_back(key_);
 }

@@ -19,6 +19,10 @@ struct DuplicateRequest : std::runtime_error {
 //   - succeeds only after the requests that were sent before it have ended. Each reply replaces the player's assets,
 //     so a slow one that came last would put an old balance back.
 class ControllerBase : public Kestrel::Network::ControllerBase {
+public:
+    // Done once the guarded requests that are under way now have ended.
+    static Task<> RequestsUnderWay() { return connectionList.empty() ? Task<>() : latest; }
+
 protected:
     using Kestrel::Network::ControllerBase::ControllerBase;
     using FormFields = Kestrel::Network::FormFields;

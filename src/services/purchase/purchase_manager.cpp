@@ -8,6 +8,7 @@
 #include "engine/application.h"
 #include "engine/flow/waits.h"
 #include "foundation/data.h"
+#include "server/client/controller_base.h"
 #include "server/client/url.h"
 #include "services/ads/ad_invoker.h"
 #include "services/analytics/web_measurement.h"
@@ -174,8 +175,11 @@ Task<> PurchaseManager::OnPurchaseSuccess(std::shared_ptr<const StoreProduct> pr
                                               .app_ver = AppVersion(),
                                               .model = DeviceModel(),
                                               .os = CurrentPlatform().facts.operatingSystem};
+        const Task<> earlier = Brightmoor::Controllers::ControllerBase::RequestsUnderWay();
         const Shared<ApplyProductStatusMpo> reply =
             co_await PurchaseController(Url::Main()).ApplyPurchaseProduct(order);
+        // Their replies hold the assets from before this purchase.
+        co_await earlier;
         Log::Info("{0}, {1}:{2}, {3}:{4}", "OnPurchaseSuccess", "Product", product->id, "IsProcessPurchaseResult",
                   reply->IsProcessPurchaseResult);
         if (!reply->IsProcessPurchaseResult) co_return PurchaseFailure();

@@ -47,6 +47,21 @@ TEST_F(Client, TakesTheTimeOnlyFromAGuardedSuccess) {
     EXPECT_NEAR((Timer::NowDateTime() - player.clock.UtcNow()).TotalSeconds(), 0, 0.1);
 }
 
+TEST_F(Client, AReplyThatOvertakesAnEarlierOneWaitsForIt) {
+    player.network.latency = 3;
+    const auto slow = home.CollectSlotsCoin(User::GenerateId(), "1");
+    player.network.latency = 0;
+    const auto quick = home.CollectSlotsCoin(User::GenerateId(), "2");
+    Finish(quick);
+    EXPECT_TRUE(slow.IsDone());
+}
+
+TEST_F(Client, AFlowThatDiesOfAnAbsentRecordIsADataError) {
+    RunContained([] { Shared<HomeMpo>()->need_chips = 1; });
+    player.WaitAndTap("Error/ok");
+    UntilScene("Title");
+}
+
 TEST_F(Client, ClosingTheErrorDialogGoesBackToTheTitle) {
     FailNext("LoadNotice");
     home.LoadNotice().Forget();
