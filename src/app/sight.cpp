@@ -93,6 +93,13 @@ std::optional<Vec2> FindHit(const Items& items, const Rect& area, const Ref<Node
     return std::nullopt;
 }
 
+bool IsCutOff(const Stage::Item& item) {
+    const Rect bounds = item.state.toScreen.Bounds(item.state.rect);
+    const bool isMasked = item.clip.Size().y < ScreenSize().y;
+    const bool isBackdrop = bounds.Size().y >= ScreenSize().y;
+    return !isMasked && !isBackdrop && (bounds.Size() - bounds.Intersect(item.clip).Size()).Length() > 1;
+}
+
 std::optional<Control> Reach(const Items& items, const Ref<Node>& node) {
     if (const auto selectable = node->Get<Selectable>(); selectable && !selectable->IsInteractable()) return {};
     for (const Stage::Item& item : items) {
@@ -104,7 +111,7 @@ std::optional<Control> Reach(const Items& items, const Ref<Node>& node) {
         const Rect showing = area.Intersect(item.clip);
         if (const auto point = showing.IsEmpty() ? std::nullopt : FindHit(items, showing, node)) {
             const auto isOwn = [&](Text& text) { return Input::PressTarget(text.node) == node; };
-            return Control{PathOf(*node), TextsWhere(items, isOwn), Flip(*point), area.Size()};
+            return Control{PathOf(*node), TextsWhere(items, isOwn), Flip(*point), area.Size(), IsCutOff(item)};
         }
     }
     return {};
@@ -156,6 +163,10 @@ std::vector<std::string> Texts(const Node* within) {
 
 std::vector<std::string> OverflowingTexts() {
     return TextsWhere(Stage::Collect(), [](Text& text) { return text.Layout().overflows; });
+}
+
+std::vector<std::string> TextsSmallerThan(float size) {
+    return TextsWhere(Stage::Collect(), [size](Text& text) { return text.Layout().fontSize < size; });
 }
 
 Vec2 Flip(Vec2 point) {

@@ -17,6 +17,8 @@ struct Control {
     std::vector<std::string> texts;
     // A point that hits it, and the size of the area that takes the hit.
     Vec2 point, size;
+    // The edge of the screen cuts off what it shows. A list may cut off its rows.
+    bool isCutOff = false;
 
     std::string Label() const;
 };
@@ -35,6 +37,8 @@ bool Shows(const Node& node);
 std::vector<std::string> Texts(const Node* within = nullptr);
 // The visible texts that are too large for their boxes.
 std::vector<std::string> OverflowingTexts();
+// Those that are set, or have shrunk, below that size.
+std::vector<std::string> TextsSmallerThan(float size);
 
 // Between a screenshot's pixels and the engine's screen, either way.
 Vec2 Flip(Vec2 point);
