@@ -60,9 +60,9 @@ View BuildingEffect(CasinoReinforceDialog& self) {
     const auto leap = AnimationClip(1.3f)
                           .Keys("", Channel::Scale, {{0, 0.2f}, {0.3f, 1, Ease::OutBack}, {1.05f, 1}, {1.3f, 1.2f}})
                           .Keys("", Channel::Alpha, {{1.05f, 1}, {1.3f, 0}});
-    return Box("LevelUpEffect", Icon("glow", 560), Rays(560), StarBurst(),
+    return Box("LevelUpEffect", Rays(720), Picture("level_up_medal").At(0, 10), StarBurst(),
                Picture("").Size(224, 224).At(0, 20).Into(self._interiorObj->effectIicon),
-               Label("upgrade.done", kJackpot).At(0, -130))
+               Ribbon(Label("upgrade.done", kJackpot.Sized(46)), 500).At(0, -150))
         .At(0, 60)
         .With<Animator>(leap)
         .Into(self.effectAnime)

@@ -53,7 +53,9 @@ Ref<UserInfoHeader> BuildUserInfoHeader(Node& parent, Action buyDiamonds) {
             .Pin(Anchor::Top, -302, -61)
             .Children(kit::Value(kit::kOutlined.Sized(32)).Width(66).At(0, -9).Into(self->textLevel)),
         kit::Counter(AssetType::Coin, 200)
-            .Pin(Anchor::Top, -130, kCounterY)
+            // The tutorial's arrow is placed from the pivot, and would otherwise cover the number.
+            .Pivot({0.5f, -0.25f})
+            .Pin(Anchor::Top, -130, kCounterY - 34.5f)
             .Into(self->coinTextNum)
             .Do(Jumps(self->coinIcon)),
         Tickets(*self).Pin(Anchor::Top, 80, kCounterY), Diamonds(buyDiamonds).Pin(Anchor::Top, 268, kCounterY),

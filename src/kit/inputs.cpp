@@ -25,7 +25,7 @@ View OptionList(Ref<Dropdown> self) {
             .TakesHits()
             .With<::Button>()
             .Edit<::Button>([self](::Button& button) { button.onClick.Connect(self, &Dropdown::Hide); });
-    return Column({.padding = {4, 6, 4, 10}, .stretch = true}, elsewhere, Card().IgnoreLayout().Stretch(),
+    return Column({.padding = {4, 6, 4, 10}, .stretch = true}, elsewhere, Picture("field").IgnoreLayout().Stretch(),
                   Template(option).Into(self->itemTemplate))
         .Named("Options")
         .With<Canvas>(SortingOrder::kEffects)
@@ -55,7 +55,7 @@ View Tab(const std::string& key, Action onChosen) {
             if (isOn && onChosen) onChosen();
         });
     };
-    return TwoFaced(key, face("tab_off", kBody), face("button_gold", kOutlined))
+    return TwoFaced(key, face("tab_off", kBody), face("button_gold", kBody))
         .Size(180, 76)
         .Flexible()
         .Edit<Toggle>(connect);

@@ -67,6 +67,6 @@ inline constexpr TextStyle kLight{.size = 28, .color = palette::kWhite};
 inline constexpr TextStyle kTitle{.size = 40, .color = palette::kWhite, .outlined = true};
 inline constexpr TextStyle kOutlined{.size = 30, .color = palette::kWhite, .outlined = true};
 inline constexpr TextStyle kJackpot{
-    .size = 56, .color = palette::kPaleGold, .outlined = true, .bottomColor = Color::Hex(0xf5a81f)};
+    .size = 56, .color = Color::Hex(0xffffe8), .outlined = true, .bottomColor = Color::Hex(0xffbe1f)};
 
 }  // namespace kit

@@ -51,20 +51,21 @@ View ReceiveEffect(Ref<AchievePage> page) {
 }
 
 Ref<AchieveContent> BuildRow(Node& parent, Ref<AchievePage> page) {
-    const auto self = parent.AddChild("Achievement").Add<AchieveContent>();
+    constexpr float kRewardY = -45;
+const auto self = parent.AddChild("Achievement").Add<AchieveContent>();
     self->_setReceiveButtonColor = {palette::kWhite, Color::Hex(0xe6dfee)};
-    const auto rule = [](Color color) { return Picture("white").Tint(color).Size(548, 3).At(0, 28); };
+    const auto rule = [](Color color) { return Picture("white").Tint(color).Size(548, 3).At(0, 16); };
     const auto asSlider = [self](Node& node) {
         self->_progressSlider = node.Add<Slider>();
         self->_progressSlider->fill = self->_progressBarImage;
     };
 
-    Box("", Card().Stretch(), Value(kBody.Left()).Named("Title").Width(548).At(0, 56).Into(self->_achieveTitleText),
+    Box("", Card().Stretch(), Value(kHeading.Sized(30).Left()).Named("Title").Width(548).At(0, 80).Into(self->_achieveTitleText),
         rule(palette::kSand).Into(self->_imageLine), rule(palette::kGold).Hidden().Into(self->_imageCompleteLine),
-        RewardFrame(100, self->_getItemFrame, self->_getItemImage, self->_getItemNumText).At(-226, -29),
-        Value(kCaption.Sized(22).Left().Wrapped()).Size(272, 58).At(-30, -8).Into(self->_explanationText),
-        Gauge(268, 34).At(-32, -59).Into(self->_progressBarImage).Do(asSlider),
-        Value(kOutlined.Sized(22)).Named("Progress").Width(250).At(-32, -59).Into(self->_progressText),
+        RewardFrame(108, self->_getItemFrame, self->_getItemImage, self->_getItemNumText).At(-222, kRewardY),
+Value(kCaption.Sized(24).Left()).Width(548).At(0, 42).Into(self->_explanationText),
+Gauge(256, 44).At(-28, kRewardY).Into(self->_progressBarImage).Do(asSlider),
+Value(kOutlined.Sized(26)).Named("Progress").Width(236).At(-28, kRewardY).Into(self->_progressText),
         Box("Action",
             kit::Button("receive", Style::Primary, self, &AchieveContent::GetAchieveReward)
                 .Size(164, 80)
@@ -75,9 +76,7 @@ Ref<AchieveContent> BuildRow(Node& parent, Ref<AchievePage> page) {
             Glint("AchieveRewardEffect").Into(self->_canReceiveAnimator),
             Glint("AchieveRewardEffect").Into(self->_receiveButtonAnimator),
             RisingCaption(kJackpot.Sized(36)).Into(self->_receiveTextAnimator))
-            .At(196, -29),
-        ReceiveEffect(page).At(-226, -29).Into(self->_receiveEffectAnimator))
-        .Size(kWindowContentWidth, 184)
+            .At(196, kRewardY), ReceiveEffect(page).At(-222, kRewardY).Into(self->_receiveEffectAnimator)) .Size(kWindowContentWidth, 230)
         .ApplyTo(*self->node);
     return self;
 }
@@ -117,7 +116,8 @@ Ref<AchieveButton> BuildAchieveButton(Node& parent, int openType) {
     Layer("", Tappable(banner, self, &AchieveButton::GoAchieveTab, openType)
                   .Named("Banner")
                   .Size(660, 136)
-                  .Pin(Anchor::Top, 0, -208))
+                  // Over the status bar, where it hides neither a window's close button nor the shop's effects.
+.Pin(Anchor::Top, 0, -72))
         .Hidden()
         .ApplyTo(*self->node);
     self->_achieveButtonAnimator = self->node->Add<Animator>(AnimatorController().State("GetAchieveButton", dropIn));

@@ -106,7 +106,7 @@ Ref<PiggybankDialog> BuildPiggybankDialog(Node& parent, Ref<GetItemDialog> getIt
     const auto self = parent.AddChild("Piggybank").Add<PiggybankDialog>();
     self->_getItemDialog = std::move(getItemDialog);
     const Ref<Dialog> help = Window(*self, {.title = "piggy.title", .closable = true, .name = "Help"},
-                                    Icon("piggy_whole", 200), Paragraph("piggy.help", kBody.Left()));
+                                    Icon("piggy_whole", 200), Paragraph("piggy.help"));
 
     self->_piggybankDialog = Window(
         *self, {.title = "piggy.title", .closable = true, .spacing = 18}, Bank(self->_piggyAnimator),

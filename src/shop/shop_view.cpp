@@ -10,11 +10,22 @@
 #include "shop/shop_manager.h"
 #include "shop/shop_views.h"
 #include "shop/shortage_dialogs.h"
+#include "town/animals.h"
 
 namespace Brightmoor::Shop {
 namespace {
 
 constexpr float kFooterHeight = 132, kFrontHeight = 316, kShelfGap = 34;
+constexpr float kPagesBottom = kFooterHeight + 20, kPagesHeight = 812;
+
+// Scales its node down to the room that its parent has, and to nothing where that is too little to be worth it.
+class FitsHeight : public LayoutBehaviour {
+public:
+    void Arrange(int /*axis*/) override {
+        const float scale = std::min(node->Parent()->Size().y / node->Size().y, 1.f);
+        node->localScale = Vec3::All(scale < 0.5f ? 0 : scale);
+    }
+};
 
 View Tiled(const std::string& sprite) {
     return kit::Picture(sprite).Edit<Image>([](Image& image) { image.tiled = true; });
@@ -24,9 +35,9 @@ View Tiled(const std::string& sprite) {
 View Page(const std::string& name, ShopProductGenerator::Shelf& shelf, Ref<ShopProduct> (*buildCard)(Node&),
           Vec2 cardSize, int perShelf) {
     const auto board = [cardSize](int row) {
-        return kit::Picture("shop_shelf")
-            .Width(704)
-            .At(0, (row == 0 ? kShelfGap / 2 : -cardSize.y - kShelfGap / 2) - 14);
+        // Only a wide screen shows the plants.
+const auto plant = [](float x) { return kit::Picture("shop_plant").Pivot(Anchor::Bottom).At(x, 12); };
+return kit::Picture("shop_shelf") .At(0, (row == 0 ? kShelfGap / 2 : -cardSize.y - kShelfGap / 2) - 14).StretchX(8, 8).Children(plant(-416), plant(416));
     };
     const auto arrange = [=](AlignmentLayoutGroup& group) {
         group.nodeSize = cardSize;
@@ -58,7 +69,19 @@ View Pages(ShopManager& self) {
                         .At(0, 412)
                         .Hidden()
                         .Into(generator._completeText))
-        .Stretch({0, kFrontHeight, 0, kFooterHeight + 20});
+        .Dock(Anchor::Bottom, 0, kPagesBottom).Height(kPagesHeight).StretchX(); }
+
+// The shopkeeper among his wares, in the room that a tall screen has above the cards.
+View Showcase() {
+    const auto ware = [](const char* sprite, float size, float x) {
+        return kit::Icon(sprite, size).Pin(Anchor::Bottom, x, 44 + size / 2);
+    };
+    const View keeper = Animals::Portrait({Animal::Pig, 1, {"top_hat", "bow_tie"}}).Scale(2.4f).With<Animator>(Animals::Wave(Animal::Pig));
+    const View wares = kit::Box("Wares", kit::Picture("shop_shelf").Width(704).Pin(Anchor::Bottom, 0, 34),
+        ware("icon_gift", 100, -280), ware("icon_cointower", 150, -160), View(keeper).Pin(Anchor::Bottom, 0, 50),
+        ware("icon_chippack", 140, 160), ware("icon_trophy", 110, 280), kit::Sparkles(5).Stretch());
+    return kit::Box("Showcase", View(wares).Size(704, 290).Dock(Anchor::Bottom).With<FitsHeight>())
+        .Stretch({0, kFrontHeight, 0, kPagesBottom + kPagesHeight});
 }
 
 // The awning and the sign, between the ways to the roulette and the piggy bank.
@@ -98,8 +121,8 @@ Ref<ShopButton> BuildTabs(Node& parent) {
     const auto tab = [self](int index) {
         constexpr const char *kNames[] = {"Guests", "Insurance", "Packs"},
                              *kKeys[] = {"shop.tab_guests", "shop.tab_insurance", "shop.tab_packs"},
-                             *kIcons[] = {"icon_user_1", "icon_shield", "icon_coinpack"};
-        const View content = kit::Layer("Face", kit::Icon(kIcons[index], 54).At(0, 22),
+                             *kIcons[] = {"icon_user_1", "icon_shield", "icon_chippack"};
+        const View content = kit::Layer("Face", kit::Icon(kIcons[index], 56).At(0, 28),
                                         kit::Label(kKeys[index], kit::kOutlined.Sized(25)).StretchX().At(0, -22));
         return kit::Button(content, kit::Style::Plain, self, &ShopButton::TypeChangeCheck, index + 1)
             .Named(kNames[index])
@@ -120,7 +143,7 @@ void BuildShop(Node& root) {
     generator->_rankColors = {Color::Hex(0x8f4516), Color::Hex(0x44598c), Color::Hex(0xa3213e), Color::Hex(0x67309a)};
     const Action buyDiamonds = [self] { self->_purchaseShopDialog->Open(); };
 
-    kit::Layer("Shop", Tiled("shop_wall").Stretch(), Pages(*self), Front(*self),
+    kit::Layer("Shop", Tiled("shop_wall").Stretch(), Showcase(), Pages(*self), Front(*self),
                kit::Picture("bar_bottom")
                    .Named("Footer")
                    .Dock(Anchor::Bottom)

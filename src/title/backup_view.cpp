@@ -40,7 +40,7 @@ Ref<Dialog> BuildRefusal(Component& owner, const std::string& message) {
     const auto ok = [](::Button& button) {
         button.onClick.Connect(button.node->GetInParent<Dialog>(), &Dialog::Close);
     };
-    return Window(owner, {.title = "backup.failed_title", .name = "Failed"}, Paragraph(message),
+    return Window(owner, {.title = "backup.failed_title", .name = "Failed"}, Picture("icon_locked"), Paragraph(message),
                   kit::Button("ok", Style::Primary).Edit<::Button>(ok));
 }
 

@@ -19,13 +19,19 @@ std::vector<std::string> Lines(const TextLayout& layout) {
     return lines;
 }
 
-std::vector<std::string> Wrapped(std::string_view text, float ems) {
-    return Lines(LayOutText(text, {.size = 10, .wrap = true}, {{}, {ems * 10, 1000}}));
+std::vector<std::string> Wrapped(std::string_view text, float ems, HAlign align = HAlign::Left) {
+    return Lines(LayOutText(text, {.size = 10, .align = align, .wrap = true}, {{}, {ems * 10, 1000}}));
 }
 
 TEST(TextLayout, WrapsEnglishBetweenWordsAndSplitsOnlyAWordThatIsTooLong) {
     EXPECT_THAT(Wrapped("one more spin<br>ok", 5.5f), ElementsAre("one more ", "spin\n", "ok"));
     EXPECT_THAT(Wrapped("0000000", 3), ElementsAre("0000", "000"));
+}
+
+TEST(TextLayout, EvensOutCentredLinesOnly) {
+    const char* text = "00 00 00 00";
+    EXPECT_THAT(Wrapped(text, 5), ElementsAre("00 00 00 ", "00"));
+    EXPECT_THAT(Wrapped(text, 5, HAlign::Center), ElementsAre("00 00 ", "00 00"));
 }
 
 TEST(TextLayout, NeverStartsAJapaneseLineWithPunctuationOrSmallKana) {

@@ -321,7 +321,7 @@ TEST_P(Tour, Visit) {
     Open("Bet", "bet");
     while (player.Text("Bet") != "BET×1") Tap({"Bet"});
 
-    const auto spinUntil = [&](std::optional<SymbolType> winner, const std::function<bool()>& happens) {
+    const auto spinUntil = [&](SymbolType winner, const std::function<bool()>& happens) {
         player.Until([] { return Game().CurrentGameState == SlotGameManager::GameState::Idle; });
         Rig(winner);
         Tap({"Spin"});
@@ -333,10 +333,11 @@ TEST_P(Tour, Visit) {
     See("show", 5);
     spinUntil(Special, [&] { return player.Sees("FeverEntry/Banner"); });
     See("fever_entry", 0.5f);
-    spinUntil(std::nullopt, [] { return Game().isMoveLaneEffect; });
-    See("fever", 0.5f);
-    player.Until([] { return Game().CurrentGameState == SlotGameManager::GameState::Idle; });
+    See("fever", 2);
+    Rig(std::nullopt);
     player.Hold("Spin", 1.1f);
+    player.Until([] { return Game().isMoveLaneEffect; });
+    See("auto_spin", 0.5f);
     player.Until([&] { return player.CanTap("slot.buy_more"); }, "the last ticket", 300);
     See("out_of_tickets");
     Open("slot.buy_more", "more_tickets");

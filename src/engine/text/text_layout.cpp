@@ -88,6 +88,20 @@ public:
         return block;
     }
 
+    // The same number of lines, as even in length as they can be, so that no word is left alone on the last. The
+    // block keeps the size that it was measured to have.
+    Block Balance(Block block, float width, float fontSize) const {
+        const auto paragraphs = std::ranges::count(text_.codes, U'\n') + 1;
+        if (std::ssize(block.lines) == paragraphs || block.splitsWord) return block;
+        for (float step = width / 4; step > fontSize / 4; step /= 2) {
+            Block narrower = Break(width - step, fontSize);
+            if (narrower.lines.size() > block.lines.size() || narrower.splitsWord) continue;
+            block.lines = std::move(narrower.lines);
+            width -= step;
+        }
+        return block;
+    }
+
     // The empty room above the first line and below the last may hang over the box.
     bool Fits(const Block& block, float fontSize, Vec2 box) const {
         const float height = block.size.y - std::max(format_.lineHeight - 1, 0.f);
@@ -169,6 +183,7 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, const Rec
         size = std::max(size * kShrinkStep, format.minSize);
         block = paragraphs.Break(box.Width(), size);
     }
+    if (format.align == HAlign::Center) block = paragraphs.Balance(std::move(block), box.Width(), size);
     return {paragraphs.Place(block, size, box), block.size * size, size, !paragraphs.Fits(block, size, box.Size())};
 }
 

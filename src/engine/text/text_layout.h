@@ -27,6 +27,7 @@ struct TextFormat {
     float minSize = 0;
     HAlign align = HAlign::Center;
     VAlign verticalAlign = VAlign::Middle;
+    // Centred text is wrapped into lines of even length.
     bool wrap = false;
     // Off, every character stands for itself.
     bool markup = true;

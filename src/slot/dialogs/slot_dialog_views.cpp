@@ -111,7 +111,7 @@ void BuildGameDialogs(Node& parent, const Ref<Game>& game) {
         Buttons(kit::Button("slot.finish", Style::Plain, game, &Game::ResultButton),
                 kit::Button("slot.buy_more", Style::Primary, game, &Game::OpenBuyChipContinue)));
     game->communicationFailureDialog =
-        Window(*owner, {.title = "slot.failure_title", .name = "Failure"}, Paragraph("slot.failure_text"),
+        Window(*owner, {.title = "slot.failure_title", .name = "Failure"}, Picture("icon_offline"), Paragraph("slot.failure_text"),
                kit::Button("slot.retry", Style::Primary, game, &Game::RetrySendResultButton));
     game->slotRoleHelpManager = BuildPaytable(parent);
     game->slotResultDialog = BuildResult(parent, game);

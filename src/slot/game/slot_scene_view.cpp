@@ -34,6 +34,27 @@ View Pointer(const View& text, float tailX = 0) {
         .Children(Picture("slot_hint_tail").IgnoreLayout().Pin(Anchor::Bottom, tailX, -7));
 }
 
+// The quilted wall beside the machine. Only a wide screen shows it.
+View SideWall(float side) {
+    constexpr float kMachineEdge = 360;
+    const auto beside = [side](Node& node) {
+        node.Stretch(side < 0 ? Insets{0, 0, kMachineEdge, 0} : Insets{kMachineEdge, 0, 0, 0});
+        (side < 0 ? node.anchorMax : node.anchorMin).x = 0.5f;
+    };
+    const auto lamp = [side](int index) {
+        return Box("Lamp", Icon("glow", 130).At(0, 26).Do(Plays(Blink(0.6f, 2.4f))), Picture("slot_lamp"))
+            .At(side * (kMachineEdge + 68), 360 - 380 * static_cast<float>(index));
+    };
+    return Layer("SideWall", Picture("slot_quilt").Edit<Image>([](Image& image) { image.tiled = true; }).Do(beside),
+                 Picture("slot_trim").Height(4000).At(side * (kMachineEdge + 8), 0), Repeat(3, lamp));
+}
+
+// Only a tall screen shows the coin tray.
+View Room() {
+    return Layer("Room", Picture("slot_wall").Stretch(), SideWall(-1), SideWall(1),
+                 Picture("slot_tray").Pivot(Anchor::Top).At(0, -642));
+}
+
 View ChipsFlight() {
     AnimationClip flight(0.8f);
     const auto ticket = [&](int index) {
@@ -144,7 +165,7 @@ void BuildTutorial(Node& parent, const Ref<Game>& game) {
         *self, {.title = "slot.tutorial_fever_title", .name = "FeverLesson"}, prizes, Paragraph("slot.tutorial_fever"),
         kit::Button("ok", Style::Primary, [game] { game->effectUI.tutorialFeverObject->Close(); }));
     ui.tutorialEndObject = Window(*self, {.title = "slot.tutorial_end_title", .closable = true, .name = "EndLesson"},
-                                  Icon("icon_coin", 128), Paragraph("slot.tutorial_end"),
+                                  Box("Haul", Rays(340), Icon("image_symbol_8", 200).Do(Plays(Wiggle())), Sparkles().Stretch()).Size(340, 220), Paragraph("slot.tutorial_end"),
                                   kit::Button("slot.finish", Style::Primary, game, &Game::ResultButton));
 }
 
@@ -159,7 +180,7 @@ void BuildSlotScene(Node& root) {
     game->slotEffectParameter = TunedReels();
 
     Node& screen = Screen(root);
-    Layer("Machine", Picture("slot_wall").Stretch(), StageView(game), CabinetView(game), Deck(game), OverlaysView(game),
+    Layer("Machine", Room(), StageView(game), CabinetView(game), Deck(game), OverlaysView(game),
           Header(game))
         .BuildIn(screen);
     game->spinButtonManager->slotGameManager = game;

@@ -120,7 +120,7 @@ View FeverEntry(const Ref<FeverAnimationController>& entry) {
     };
     const View filter =
         Box("Filter", ReelShade(), Turning(Picture("ef_special").Scale(3.2f), 70), Repeat(3, prize),
-            Label("slot.fever_coming", kJackpot.Sized(52)).Width(580).At(0, -130).Do(Plays(Pulse(1.06f, 0.4f))),
+            Label("slot.fever_coming", kJackpot.Sized(52)).Width(580).At(0, -188).Do(Plays(Pulse(1.06f, 0.4f))),
             Sparkles(24).Stretch())
             .Size(kReelsSize.x, kReelsSize.y)
             .With<Mask>();
