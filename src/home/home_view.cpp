@@ -120,11 +120,10 @@ void BuildCoinOffer(HomeManager& home, Node& screen, Node& effects) {
         Row({.spacing = 14}, Label("offer.coins.have", kCaption), Amount("icon_coin").Into(self->_haveCoinText)).Fit(),
         kit::Button("offer.watch", Style::Video, home, &HomeManager::PushRewardButton).Width(320));
 
-    const View sack =
-        Box("CoinReward", Picture("coin_sack").At(0, 8).Scale(0.86f).Do(Plays(Wiggle())), VideoMark(36, 30),
-            Picture("pill").Size(156, 46).Scale(0.72f).At(0, -42),
-Value(kLight.Sized(23).Colored(palette::kPaleGold)).At(0, -42).Into(home._getRewardNum),
-            Sparkles(4).Stretch({0, 0, 0, 50}).Into(home._rewardParticle));
+    const View sack = Box("CoinReward", Picture("coin_sack").At(0, 8).Scale(0.86f).Do(Plays(Wiggle())),
+                          VideoMark(36, 30), Picture("pill").Size(156, 46).Scale(0.72f).At(0, -42),
+                          Value(kLight.Sized(23).Colored(palette::kPaleGold)).At(0, -42).Into(home._getRewardNum),
+                          Sparkles(4).Stretch({0, 0, 0, 50}).Into(home._rewardParticle));
     Placed(Tappable(View(sack).Size(104, 112),
                     [self, window] {
                         self->ShowCoinsHeld();

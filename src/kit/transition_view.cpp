@@ -61,8 +61,9 @@ View Taxi() {
             .Keys("Car", Channel::X, {{0, -720}, {0.55f, -40, Ease::OutCubic}, {1, 20}, {1.5f, 900, Ease::InCubic}})
             .Keys("Car", Channel::Rotation, {{0.3f, 0}, {0.55f, -2}, {0.8f, 0}, {1.05f, 0}, {1.25f, 4}});
     return Layer("Taxi", Picture("transition_dusk").Stretch(), Picture("transition_moon").At(190, 400),
-                 Sparkles(9).Size(700, 420).At(0, 400), sliding("transition_skyline", kRoadY + 100, 120), deepWater, sliding("transition_river", kRoadY - 600, 420), sliding("transition_street", kRoadY - 110, 760),
-sliding("transition_bridge", kRoadY - 290, 900),
+                 Sparkles(9).Size(700, 420).At(0, 400), sliding("transition_skyline", kRoadY + 100, 120), deepWater,
+                 sliding("transition_river", kRoadY - 600, 420), sliding("transition_street", kRoadY - 110, 760),
+                 sliding("transition_bridge", kRoadY - 290, 900),
                  Box("Car", exhaust, Picture("transition_taxi").Do(Plays(Bob(5, 0.22f))), wheel(-104), wheel(108))
                      .At(0, kRoadY + 84))
         .With<Animator>(drive);

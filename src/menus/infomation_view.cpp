@@ -39,8 +39,9 @@ Ref<InfomationDialog> BuildInfomationDialog(Node& parent) {
     self->types = {
         {Color::Hex(0x1f6fb8), "notice.news"}, {palette::kGain, "notice.event"}, {palette::kLoss, "notice.important"}};
     self->otherType = {palette::kMuted, "notice.other"};
-    self->informationDialog =
-        Window(*self, {.title = "notice.title", .onClose = Bind(self, &InfomationDialog::Close), .spacing = 16}, Picture("notice_banner"), ScrollList(600, Template(BuildNotice).Into(self->rowTemplate)).Into(self->scrollRect),
-               kit::Button("close", Style::Plain, self, &InfomationDialog::Close));
+    self->informationDialog = Window(
+        *self, {.title = "notice.title", .onClose = Bind(self, &InfomationDialog::Close), .spacing = 16},
+        Picture("notice_banner"), ScrollList(600, Template(BuildNotice).Into(self->rowTemplate)).Into(self->scrollRect),
+        kit::Button("close", Style::Plain, self, &InfomationDialog::Close));
     return self;
 }

@@ -52,7 +52,7 @@ View ReceiveEffect(Ref<AchievePage> page) {
 
 Ref<AchieveContent> BuildRow(Node& parent, Ref<AchievePage> page) {
     constexpr float kRewardY = -45;
-const auto self = parent.AddChild("Achievement").Add<AchieveContent>();
+    const auto self = parent.AddChild("Achievement").Add<AchieveContent>();
     self->_setReceiveButtonColor = {palette::kWhite, Color::Hex(0xe6dfee)};
     const auto rule = [](Color color) { return Picture("white").Tint(color).Size(548, 3).At(0, 16); };
     const auto asSlider = [self](Node& node) {
@@ -60,12 +60,13 @@ const auto self = parent.AddChild("Achievement").Add<AchieveContent>();
         self->_progressSlider->fill = self->_progressBarImage;
     };
 
-    Box("", Card().Stretch(), Value(kHeading.Sized(30).Left()).Named("Title").Width(548).At(0, 80).Into(self->_achieveTitleText),
+    Box("", Card().Stretch(),
+        Value(kHeading.Sized(30).Left()).Named("Title").Width(548).At(0, 80).Into(self->_achieveTitleText),
         rule(palette::kSand).Into(self->_imageLine), rule(palette::kGold).Hidden().Into(self->_imageCompleteLine),
         RewardFrame(108, self->_getItemFrame, self->_getItemImage, self->_getItemNumText).At(-222, kRewardY),
-Value(kCaption.Sized(24).Left()).Width(548).At(0, 42).Into(self->_explanationText),
-Gauge(256, 44).At(-28, kRewardY).Into(self->_progressBarImage).Do(asSlider),
-Value(kOutlined.Sized(26)).Named("Progress").Width(236).At(-28, kRewardY).Into(self->_progressText),
+        Value(kCaption.Sized(24).Left()).Width(548).At(0, 42).Into(self->_explanationText),
+        Gauge(256, 44).At(-28, kRewardY).Into(self->_progressBarImage).Do(asSlider),
+        Value(kOutlined.Sized(26)).Named("Progress").Width(236).At(-28, kRewardY).Into(self->_progressText),
         Box("Action",
             kit::Button("receive", Style::Primary, self, &AchieveContent::GetAchieveReward)
                 .Size(164, 80)
@@ -76,7 +77,9 @@ Value(kOutlined.Sized(26)).Named("Progress").Width(236).At(-28, kRewardY).Into(s
             Glint("AchieveRewardEffect").Into(self->_canReceiveAnimator),
             Glint("AchieveRewardEffect").Into(self->_receiveButtonAnimator),
             RisingCaption(kJackpot.Sized(36)).Into(self->_receiveTextAnimator))
-            .At(196, kRewardY), ReceiveEffect(page).At(-222, kRewardY).Into(self->_receiveEffectAnimator)) .Size(kWindowContentWidth, 230)
+            .At(196, kRewardY),
+        ReceiveEffect(page).At(-222, kRewardY).Into(self->_receiveEffectAnimator))
+        .Size(kWindowContentWidth, 230)
         .ApplyTo(*self->node);
     return self;
 }
@@ -117,7 +120,7 @@ Ref<AchieveButton> BuildAchieveButton(Node& parent, int openType) {
                   .Named("Banner")
                   .Size(660, 136)
                   // Over the status bar, where it hides neither a window's close button nor the shop's effects.
-.Pin(Anchor::Top, 0, -72))
+                  .Pin(Anchor::Top, 0, -72))
         .Hidden()
         .ApplyTo(*self->node);
     self->_achieveButtonAnimator = self->node->Add<Animator>(AnimatorController().State("GetAchieveButton", dropIn));

@@ -36,8 +36,11 @@ View Page(const std::string& name, ShopProductGenerator::Shelf& shelf, Ref<ShopP
           Vec2 cardSize, int perShelf) {
     const auto board = [cardSize](int row) {
         // Only a wide screen shows the plants.
-const auto plant = [](float x) { return kit::Picture("shop_plant").Pivot(Anchor::Bottom).At(x, 12); };
-return kit::Picture("shop_shelf") .At(0, (row == 0 ? kShelfGap / 2 : -cardSize.y - kShelfGap / 2) - 14).StretchX(8, 8).Children(plant(-416), plant(416));
+        const auto plant = [](float x) { return kit::Picture("shop_plant").Pivot(Anchor::Bottom).At(x, 12); };
+        return kit::Picture("shop_shelf")
+            .At(0, (row == 0 ? kShelfGap / 2 : -cardSize.y - kShelfGap / 2) - 14)
+            .StretchX(8, 8)
+            .Children(plant(-416), plant(416));
     };
     const auto arrange = [=](AlignmentLayoutGroup& group) {
         group.nodeSize = cardSize;
@@ -69,17 +72,23 @@ View Pages(ShopManager& self) {
                         .At(0, 412)
                         .Hidden()
                         .Into(generator._completeText))
-        .Dock(Anchor::Bottom, 0, kPagesBottom).Height(kPagesHeight).StretchX(); }
+        .Dock(Anchor::Bottom, 0, kPagesBottom)
+        .Height(kPagesHeight)
+        .StretchX();
+}
 
 // The shopkeeper among his wares, in the room that a tall screen has above the cards.
 View Showcase() {
     const auto ware = [](const char* sprite, float size, float x) {
         return kit::Icon(sprite, size).Pin(Anchor::Bottom, x, 44 + size / 2);
     };
-    const View keeper = Animals::Portrait({Animal::Pig, 1, {"top_hat", "bow_tie"}}).Scale(2.4f).With<Animator>(Animals::Wave(Animal::Pig));
+    const View keeper = Animals::Portrait({Animal::Pig, 1, {"top_hat", "bow_tie"}})
+                            .Scale(2.4f)
+                            .With<Animator>(Animals::Wave(Animal::Pig));
     const View wares = kit::Box("Wares", kit::Picture("shop_shelf").Width(704).Pin(Anchor::Bottom, 0, 34),
-        ware("icon_gift", 100, -280), ware("icon_cointower", 150, -160), View(keeper).Pin(Anchor::Bottom, 0, 50),
-        ware("icon_chippack", 140, 160), ware("icon_trophy", 110, 280), kit::Sparkles(5).Stretch());
+                                ware("icon_gift", 100, -280), ware("icon_cointower", 150, -160),
+                                View(keeper).Pin(Anchor::Bottom, 0, 50), ware("icon_chippack", 140, 160),
+                                ware("icon_trophy", 110, 280), kit::Sparkles(5).Stretch());
     return kit::Box("Showcase", View(wares).Size(704, 290).Dock(Anchor::Bottom).With<FitsHeight>())
         .Stretch({0, kFrontHeight, 0, kPagesBottom + kPagesHeight});
 }

@@ -12,7 +12,8 @@ Ref<DeleteAccountController> BuildDeleteAccount(Node& parent) {
                 kit::Button("delete_account.delete", Style::Danger, self, &DeleteAccountController::OnClickDelete)
                     .Into(self->deleteButton)));
     self->completeDialog =
-        Window(*self, {.title = "delete_account.done_title", .name = "Done"}, Picture("tutorial_guide"), Paragraph("delete_account.done"),
+        Window(*self, {.title = "delete_account.done_title", .name = "Done"}, Picture("tutorial_guide"),
+               Paragraph("delete_account.done"),
                kit::Button("delete_account.quit", Style::Plain, self, &DeleteAccountController::OnClickQuit));
     return self;
 }

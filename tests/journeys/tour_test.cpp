@@ -120,8 +120,8 @@ TEST_P(Tour, Tutorial) {
         if (!SceneTransition::IsChangeComplete) continue;
         const std::string machine = Format("Tutorial5/Machine{0}", tries % 18);
         for (const char* control : {"Tutorial1/Backdrop", "Tutorial3/Backdrop", "Tutorial2/Visit", "Tutorial2/Upgrade",
-                                    "Tutorial2/LevelUp", "Tutorial2/Enter", "Tutorial2/Backdrop", "FeverLesson/Panel/ok",
-                                    "slot.finish", "slot.go_home", "Spin", machine.c_str()}) {
+                                    "Tutorial2/LevelUp", "Tutorial2/Enter", "Tutorial2/Backdrop",
+                                    "FeverLesson/Panel/ok", "slot.finish", "slot.go_home", "Spin", machine.c_str()}) {
             if (!player.CanTap(control)) continue;
             std::string lesson = control == machine ? "" : control;
             for (const char* speaker : {"Speech", "Tutorial", "Result/Ribbon"}) {

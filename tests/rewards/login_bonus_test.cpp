@@ -31,7 +31,7 @@ TEST_F(LoginBonus, MarksTheDaysUpToTodayAndPaysThemPlainlyOrDoubledOverTheEndOfT
         EXPECT_EQ(player.Text("LoginBonusResult/Item"),
                   Format("×{0}", BigInt::Parse(offered.substr(2)) * (doubles ? 2 : 1)));
         ExpectHeaderShowsTheServersAssets();
-        EXPECT_EQ(player.SeesText("Achievement cleared!"), day == 1);
+        EXPECT_EQ(player.SeesText("Achievement unlocked!"), day == 1);
         EXPECT_FALSE(dialog->IsOpened());
         player.Away(24 * 3600);
         Enter();

@@ -83,9 +83,9 @@ Ref<PurchaseShopDialog> BuildPurchaseShopDialog(Node& parent) {
                    .Fit(),
                ScrollList(416, Template(BuildPlainRow).Into(self->normalProductBase)),
                Paragraph("diamond_shop.note", kCaption));
-    self->failDialog =
-        Window(*self, {.title = "diamond_shop.failed_title", .name = "Failed"}, Picture("icon_offline"), Paragraph("diamond_shop.failed"),
-               Buttons(kit::Button("ok", Style::Primary, [self] { self->failDialog->Close(); })));
+    self->failDialog = Window(*self, {.title = "diamond_shop.failed_title", .name = "Failed"}, Picture("icon_offline"),
+                              Paragraph("diamond_shop.failed"),
+                              Buttons(kit::Button("ok", Style::Primary, [self] { self->failDialog->Close(); })));
     PurchasedEffect(*self).BuildIn(*self->node);
     return self;
 }

@@ -110,9 +110,9 @@ void BuildGameDialogs(Node& parent, const Ref<Game>& game) {
         Picture("slot_tickets"), Paragraph("slot.continue_text"),
         Buttons(kit::Button("slot.finish", Style::Plain, game, &Game::ResultButton),
                 kit::Button("slot.buy_more", Style::Primary, game, &Game::OpenBuyChipContinue)));
-    game->communicationFailureDialog =
-        Window(*owner, {.title = "slot.failure_title", .name = "Failure"}, Picture("icon_offline"), Paragraph("slot.failure_text"),
-               kit::Button("slot.retry", Style::Primary, game, &Game::RetrySendResultButton));
+    game->communicationFailureDialog = Window(
+        *owner, {.title = "slot.failure_title", .name = "Failure"}, Picture("icon_offline"),
+        Paragraph("slot.failure_text"), kit::Button("slot.retry", Style::Primary, game, &Game::RetrySendResultButton));
     game->slotRoleHelpManager = BuildPaytable(parent);
     game->slotResultDialog = BuildResult(parent, game);
     game->slotBuyChipDialog = BuildChipDialog(parent);

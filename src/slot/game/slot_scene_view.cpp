@@ -164,9 +164,10 @@ void BuildTutorial(Node& parent, const Ref<Game>& game) {
     ui.tutorialFeverObject = Window(
         *self, {.title = "slot.tutorial_fever_title", .name = "FeverLesson"}, prizes, Paragraph("slot.tutorial_fever"),
         kit::Button("ok", Style::Primary, [game] { game->effectUI.tutorialFeverObject->Close(); }));
-    ui.tutorialEndObject = Window(*self, {.title = "slot.tutorial_end_title", .closable = true, .name = "EndLesson"},
-                                  Box("Haul", Rays(340), Icon("image_symbol_8", 200).Do(Plays(Wiggle())), Sparkles().Stretch()).Size(340, 220), Paragraph("slot.tutorial_end"),
-                                  kit::Button("slot.finish", Style::Primary, game, &Game::ResultButton));
+    ui.tutorialEndObject = Window(
+        *self, {.title = "slot.tutorial_end_title", .closable = true, .name = "EndLesson"},
+        Box("Haul", Rays(340), Icon("image_symbol_8", 200).Do(Plays(Wiggle())), Sparkles().Stretch()).Size(340, 220),
+        Paragraph("slot.tutorial_end"), kit::Button("slot.finish", Style::Primary, game, &Game::ResultButton));
 }
 
 }  // namespace
@@ -180,8 +181,7 @@ void BuildSlotScene(Node& root) {
     game->slotEffectParameter = TunedReels();
 
     Node& screen = Screen(root);
-    Layer("Machine", Room(), StageView(game), CabinetView(game), Deck(game), OverlaysView(game),
-          Header(game))
+    Layer("Machine", Room(), StageView(game), CabinetView(game), Deck(game), OverlaysView(game), Header(game))
         .BuildIn(screen);
     game->spinButtonManager->slotGameManager = game;
     BuildTutorial(screen, game);

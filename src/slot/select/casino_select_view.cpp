@@ -73,7 +73,9 @@ void BuildCasinoSelectScene(Node& root) {
     self->negative = palette::kBrightLoss;
 
     Node& screen = Screen(root);
-    Layer("Controls", Header(*self), Picture("bar_bottom").Dock(Anchor::Bottom).Height(160).StretchX(), OwnerCard(*self).Pin(Anchor::Bottom, 0, 290), Choices(self).Pin(Anchor::Bottom, 0, 72), Layer("Filter").TakesHits().Hidden().Into(self->transparentFilter))
+    Layer("Controls", Header(*self), Picture("bar_bottom").Dock(Anchor::Bottom).Height(160).StretchX(),
+          OwnerCard(*self).Pin(Anchor::Bottom, 0, 290), Choices(self).Pin(Anchor::Bottom, 0, 72),
+          Layer("Filter").TakesHits().Hidden().Into(self->transparentFilter))
         .BuildIn(screen);
     self->_coinNotEnough = BuildCoinNotEnoughDialog(screen);
     self->_coinNotEnoughDialog = self->_coinNotEnough->_dialog;
