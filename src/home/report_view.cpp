@@ -33,7 +33,7 @@ Ref<ReportNode> BuildReportRow(Node& parent) {
                 .Dock(Anchor::BottomRight, -10, 10)
                 .Hidden()
                 .Into(self->Insurance),
-            Fill(palette::kCream.WithAlpha(0.55f)).Named("Seen").Hidden().Into(self->Filter),
+            Fill(palette::kCream.WithAlpha(0.3f)).Named("Seen").Hidden().Into(self->Filter),
             Divider(kRowWidth).Pin(Anchor::Bottom).Into(self->Line))
         .ApplyTo(*self->node);
     return self;

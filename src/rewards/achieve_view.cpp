@@ -115,7 +115,7 @@ Ref<AchieveButton> BuildAchieveButton(Node& parent, int openType) {
                             Lines(Label("achieve.cleared", kLight.Sized(24).Colored(palette::kGold).Left()),
                                   Value(kLight.Sized(30).Left()).Named("Title").Into(self->_achieveTitleText)),
                             RewardFrame(96, self->_iconFrame, self->_iconItem, self->_getNumText), Sparkles().Stretch())
-                            .With<Image>(FindSprite("panel_plum"));
+                            .With<Image>(FindSprite("achieve_banner"));
     Layer("", Tappable(banner, self, &AchieveButton::GoAchieveTab, openType)
                   .Named("Banner")
                   .Size(660, 136)

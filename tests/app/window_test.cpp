@@ -47,14 +47,14 @@ Task<> Act(std::vector<std::string> command, std::function<bool()> hasEffect) {
     EXPECT_TRUE(hasEffect()) << testing::PrintToString(command);
 }
 
-// The window is 560 by 640 and fills the X screen, so the game stands at half size between margins of 100.
+// The window is 680 by 640 and fills the X screen, so the game stands at half size between margins of 100.
 Task<> Play(SampleScene* scene) {
     const ScopeGuard quit([] { Application::Current().Quit(); });
     co_await WaitFrames(3);
-    EXPECT_EQ(ScreenSize(), (Vec2{360, 640}));
-    co_await Act({"mousemove", "280", "420", "click", "1"}, [=] { return scene->tapped == std::vector{2}; });
+    EXPECT_EQ(ScreenSize(), (Vec2{480, 640}));
+    co_await Act({"mousemove", "340", "420", "click", "1"}, [=] { return scene->tapped == std::vector{2}; });
     co_await Act({"click", "5"}, [=] { return scene->list->content->anchoredPosition.y > 0; });
-    co_await Act({"mousemove", "280", "250", "click", "1"}, [=] { return scene->field->IsEditing(); });
+    co_await Act({"mousemove", "340", "250", "click", "1"}, [=] { return scene->field->IsEditing(); });
     co_await Act({"type", "Pig 77"}, [=] { return scene->field->Value() == "Pig 77"; });
     co_await Act({"key", "BackSpace", "Return"}, [=] { return !scene->field->IsEditing(); });
     EXPECT_EQ(scene->field->Value(), "Pig 7");
@@ -64,7 +64,7 @@ TEST(DesktopWindow, AnswersRealClicksTheWheelAndTypingWithoutASoundDevice) {
     int channel[2];
     ASSERT_EQ(pipe(channel), 0);
     const pid_t server = Launch(
-        {"Xvfb", "-displayfd", ToText(channel[1]), "-screen", "0", "560x640x24", "-nolisten", "tcp", "-noreset"});
+        {"Xvfb", "-displayfd", ToText(channel[1]), "-screen", "0", "680x640x24", "-nolisten", "tcp", "-noreset"});
     const ScopeGuard stopServer([server] {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
@@ -79,7 +79,7 @@ TEST(DesktopWindow, AnswersRealClicksTheWheelAndTypingWithoutASoundDevice) {
 
     const TemporaryFolder folder;
     SampleScene scene;
-    PlayOnDesktop({.dataFolder = folder.path, .size = Vec2{560, 640}, .scene = "Sample"}, [&](Application& app) {
+    PlayOnDesktop({.dataFolder = folder.path, .size = Vec2{680, 640}, .scene = "Sample"}, [&](Application& app) {
         Scenes::Register("Sample", [&](Node& root) { scene.Build(root); });
         app.afterFirstScene.Connect([&] { Play(&scene).Forget(); });
     });

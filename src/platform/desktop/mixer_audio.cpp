@@ -125,6 +125,8 @@ private:
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
     const AudioClips& clips = AudioClips::All();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+        // Leaves room for a jingle, the music and several effects to peak at once.
+        Mix_MasterVolume(MIX_MAX_VOLUME * 2 / 3);
         return std::make_unique<MixerAudio>(clips);
     }
     Log::Warning("Playing without sound: {0}", SDL_GetError());

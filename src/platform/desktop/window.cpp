@@ -12,7 +12,21 @@
 
 namespace {
 
-constexpr float kWidestShape = 9.f / 16, kNarrowestShape = 9.f / 21;
+constexpr float kUsualShape = 9.f / 16, kWidestShape = 3.f / 4, kNarrowestShape = 9.f / 21;
+constexpr Color kMarginColor = Color::Hex(0x1a0a24);
+
+// The scene's own background may be any colour, and reaches over the whole window.
+void PaintMargins(Vec2 window, const Rect& screen) {
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(kMarginColor.r, kMarginColor.g, kMarginColor.b, 1);
+    for (const Rect& margin : {Rect{{0, 0}, {screen.min.x, window.y}}, Rect{{screen.max.x, 0}, window},
+                               Rect{{0, 0}, {window.x, screen.min.y}}, Rect{{0, screen.max.y}, window}}) {
+        if (margin.IsEmpty()) continue;
+        glScissor(static_cast<int>(margin.min.x), static_cast<int>(margin.min.y), static_cast<int>(margin.Width()),
+                  static_cast<int>(margin.Height()));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -23,7 +37,7 @@ Vec2 SizeForDesktop() {
     SDL_GetDisplayUsableBounds(0, &desktop);
     // A multiple of 16 makes the shape exact.
     const int height = std::min(desktop.h * 9 / 10, 1280) / 16 * 16;
-    return Vec2{kWidestShape, 1} * static_cast<float>(height);
+    return Vec2{kUsualShape, 1} * static_cast<float>(height);
 }
 
 InputEvent::Key KeyOf(const SDL_Keysym& key) {
@@ -194,6 +208,7 @@ void Window::Present(const DrawList& list) {
         (neverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
     }
     renderer_->Draw(list, screen_.min);
+    PaintMargins(pixels_, screen_);
     SDL_GL_SwapWindow(window_);
 }
 

@@ -1,5 +1,5 @@
-// The game's window. The game sees a phone's screen, from 9:16 to 9:21; a window of another shape shows that
-// screen in its middle. The left mouse button is the finger.
+// The game's window. The game sees a tablet's or a phone's screen, from 3:4 to 9:21; a window of another shape shows
+// that screen between dark margins. The left mouse button is the finger.
 #pragma once
 
 #include <memory>

@@ -39,7 +39,7 @@ Ref<SlotResultDialog> BuildResult(Node& parent, const Ref<Game>& game) {
             .Named("Total")
             .Size(kWindowContentWidth, 250)
             .Children(
-                Box("Shine", Rays(620).At(0, 30)).Stretch(Insets::All(14)).With<Mask>(),
+                Box("Shine", Rays(620).At(0, 30)).Stretch({14, 14, 14, 60}).With<Mask>(),
                 Picture("prop_hoard").Pin(Anchor::Top, 0, -96),
                 Label("slot.coins_won", kOutlined.Sized(28)).Pin(Anchor::Top, 0, -36),
                 Picture("pill").Size(520, 84).Pin(Anchor::Bottom, 0, 60),
