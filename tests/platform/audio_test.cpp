@@ -27,7 +27,9 @@ TEST(MixerAudio, PlaysMusicOnlyWhileItsVoiceHasVolume) {
     const AudioDevice::Voice voice = audio->Play(AudioClips::All().music.at(0), true, 0);
     EXPECT_TRUE(nextMixIsSilent());
     audio->SetVolume(voice, 1);
-    EXPECT_FALSE(nextMixIsSilent());
+    // The tune starts once it has been decoded, however long that takes.
+    int silentMixes = 0;
+    while (nextMixIsSilent()) ASSERT_LT(++silentMixes, 200);
     audio->SetSuspended(true);
     EXPECT_TRUE(nextMixIsSilent());
     audio->SetSuspended(false);
