@@ -31,8 +31,9 @@ Ref<ShopProduct> Card(Node& parent, const std::function<View(ShopProduct&)>& fac
 }  // namespace
 
 Ref<ShopProduct> BuildGuestCard(Node& parent) {
-    // The tutorial's arrow stands just under the pivot, which so lies an arrow's length above the button.
-    constexpr float kPivotHeight = 156;
+    // The tutorial's arrow stands just under the pivot, which so lies an arrow's length above the button, and
+    // to the side of the price.
+    constexpr float kPivotHeight = 156, kPivotX = 66;
     return Card(parent, [](ShopProduct& self) {
         return kit::Box(
                    "Card",
@@ -53,8 +54,8 @@ Ref<ShopProduct> BuildGuestCard(Node& parent) {
                        .Into(self._complate)
                        .Children(kit::Label("shop.top_rank", kit::kBody.Sized(26)).Width(176).At(0, -34)))
             .Size(kTallCardSize.x, kTallCardSize.y)
-            .Pivot({0.5f, kPivotHeight / kTallCardSize.y})
-            .At(0, kPivotHeight - kTallCardSize.y / 2);
+            .Pivot({0.5f + kPivotX / kTallCardSize.x, kPivotHeight / kTallCardSize.y})
+            .At(kPivotX, kPivotHeight - kTallCardSize.y / 2);
     });
 }
 
