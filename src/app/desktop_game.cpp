@@ -19,8 +19,9 @@ void PlayOnDesktop(const GameOptions& options, const GameSetUp& setUp) {
 
     Application app(platform);
     StartGame(app, options, setUp);
-    Application::Service<StandInNotifications>().DeliverTo(
-        [](const NotificationService::Notice& notice) { NotifyDesktop(notice.title, notice.text); });
+    Application::Service<StandInNotifications>().DeliverTo([](const NotificationService::Notice& notice) {
+        NotifyDesktop(notice.title, notice.text, notice.largeIcon.empty() ? notice.smallIcon : notice.largeIcon);
+    });
     DrawList list;
     while (!app.HasQuit() && !window.IsClosed()) {
         if (window.IsMinimized()) {

@@ -24,8 +24,6 @@ struct TimeSpan {
 
     double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
     double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
-    double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
-    double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
 
     // The parts as a clock shows them, each truncated toward zero.
     int Days() const { return static_cast<int>(ticks / kTicksPerDay); }

@@ -35,7 +35,6 @@ public:
     // No frames run in between; the first one afterwards is given all the time that passed.
     void Pause() { SetPaused(true); }
     void Resume() { SetPaused(false); }
-    bool IsPaused() const { return paused_; }
 
     // The game quits as the present frame ends, or the next one when none is running.
     void Quit() { quitRequested_ = true; }

@@ -34,15 +34,15 @@ void AssetText::SetTempDiamondValue(int value) {
 
 void AssetText::Note(const BigInt& value) {
     if (!std::exchange(isInitialized, true)) SetBigIntValue(value);
-    pending = value;
-    isWaiting = value != shown;
+    afterBigIntValue = value;
+    isWaiting = value != bigIntValue;
     // What is shown is right, so an older count or target would only lead away from it.
     if (!isWaiting) std::exchange(counting, {}).Stop();
 }
 
 void AssetText::UpdateText(float time) {
     for (const Ref<AssetText>& counter : LiveCounters()) {
-        if (std::exchange(counter->isWaiting, false)) counter->ChangeValue(counter->pending, time);
+        if (std::exchange(counter->isWaiting, false)) counter->ChangeValue(counter->afterBigIntValue, time);
     }
 }
 
@@ -55,7 +55,7 @@ BigInt AssetText::Coin() {
 
 BigInt AssetText::FirstShown(AssetType type) {
     for (const Ref<AssetText>& counter : LiveCounters()) {
-        if (counter->assetType == type) return counter->shown;
+        if (counter->assetType == type) return counter->bigIntValue;
     }
     return 0;
 }
@@ -66,15 +66,15 @@ BigInt AssetText::ValueIn(const UserAssetsMpo& mpo) const {
 }
 
 void AssetText::SetBigIntValue(const BigInt& value) {
-    shown = value;
+    bigIntValue = value;
     text->text = assetType == AssetType::Coin ? SlotsBasicTool::CoinAbbreviatedNotation(value) : value.ToString();
 }
 
 BigInt AssetText::Stopped(const BigInt& diff) const {
-    const BigInt target = shown + diff;
+    const BigInt target = bigIntValue + diff;
     if (assetType == AssetType::Coin) return target;
-    if (shown >= 0 && diff >= 0) return std::min<BigInt>(target, countStopMaxNum);
-    if (shown < 0 && diff < 0) return std::max<BigInt>(target, countStopMinNum);
+    if (bigIntValue >= 0 && diff >= 0) return std::min<BigInt>(target, countStopMaxNum);
+    if (bigIntValue < 0 && diff < 0) return std::max<BigInt>(target, countStopMinNum);
     return target;
 }
 
@@ -83,7 +83,7 @@ void AssetText::AddValue(const BigInt& diff, float time) {
     std::exchange(counting, {}).Stop();
     countingTo = Stopped(diff);
     if (time > 0 && node->IsActiveInHierarchy()) {
-        counting = StartRoutine(Count(shown, time));
+        counting = StartRoutine(Count(bigIntValue, time));
     } else {
         SetBigIntValue(countingTo);
     }
@@ -101,8 +101,8 @@ Task<> AssetText::Count(BigInt start, float time) {
 
 void AssetText::Update() {
     if (assetType != AssetType::Chip || !User::AssetsData()) return;
-    pending = User::AssetsData()->chips;
-    if (counting.IsDone()) ChangeValue(pending, 0);
+    afterBigIntValue = User::AssetsData()->chips;
+    if (counting.IsDone()) ChangeValue(afterBigIntValue, 0);
 }
 
 // Switching the node off ends the count, which must not leave a number from half way.

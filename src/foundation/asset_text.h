@@ -24,11 +24,11 @@ public:
     static BigInt Coin();
 
     // Both do nothing while a target is waiting for UpdateText.
-    void ChangeValue(const BigInt& value, float time) { AddValue(value - shown, time); }
+    void ChangeValue(const BigInt& value, float time) { AddValue(value - bigIntValue, time); }
     void AddValue(const BigInt& diff, float time);
 
-    int IntValue() const { return shown.ClampToInt(); }
-    const BigInt& BigIntValue() const { return shown; }
+    int IntValue() const { return bigIntValue.ClampToInt(); }
+    const BigInt& BigIntValue() const { return bigIntValue; }
     void SetIntValue(int value) { SetBigIntValue(value); }
     void SetBigIntValue(const BigInt& value);
 
@@ -53,7 +53,9 @@ private:
 
     static inline auto& AssetTextList = Static<std::vector<Ref<AssetText>>>();
 
-    BigInt shown, pending, countingTo;
+    // What is shown, and the target that waits for UpdateText. Tickets and diamonds use them too.
+    BigInt bigIntValue, afterBigIntValue;
+    BigInt countingTo;
     Task<> counting;
     bool isInitialized = false;
     bool isWaiting = false;

@@ -7,13 +7,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "foundation/handoff/casino_handoff.h"
+#include "foundation/helpers/object_utility.h"
 #include "foundation/sound_manager.h"
 
 namespace {
 auto& runner = Static<Ref<Component>>();
 }
 
-void DialogBase::OpenHiding(std::vector<Ref<Node>> nodes) {
+void DialogBase::Open(std::vector<Ref<Node>> nodes) {
     hideObjects = std::move(nodes);
     Open();
 }
@@ -43,12 +44,6 @@ void DialogBase::LeaveRegistries() {
     }
 }
 
-void DialogBase::ShowHiddenNodes(bool shown) {
-    for (const Ref<Node>& each : hideObjects) {
-        if (each) each->SetActive(shown);
-    }
-}
-
 Component& DialogBase::Runner() {
     if (!runner) runner = CreateKept<Component>("DialogThread");
     return *runner;
@@ -70,12 +65,12 @@ void Dialog::SetOpenFlag(bool open) {
     Request(open, open ? openAnimType : closeAnimType);
 }
 
-void Dialog::OpenWith(AnimType animType, std::vector<Ref<Node>> nodesToHide) {
+void Dialog::Open(AnimType animType, std::vector<Ref<Node>> nodesToHide) {
     hideObjects = std::move(nodesToHide);
     Request(true, animType);
 }
 
-void Dialog::CloseWith(AnimType animType) {
+void Dialog::Close(AnimType animType) {
     Request(false, animType);
 }
 
@@ -93,7 +88,7 @@ void Dialog::Request(bool open, AnimType animType) {
         JoinRegistries();
         if (playOpenSE) SoundManager::PlaySe(openSoundName);
     } else {
-        ShowHiddenNodes(true);
+        ObjectUtility::SetActive(hideObjects, true);
     }
 
     if (animType == AnimType::AnimationClip && !(open ? openAnimationClip : closeAnimationClip)) {
@@ -174,7 +169,7 @@ void Dialog::CompleteOpening() {
     autoCloseCount = autoCloseTime;
     if (uiCollider) uiCollider->SetEnabled(false);
     openCompleteEvent();
-    ShowHiddenNodes(false);
+    ObjectUtility::SetActive(hideObjects, false);
 }
 
 void Dialog::CompleteClosing() {

@@ -19,7 +19,7 @@ public:
     virtual bool IsOpened() const { return canvas->IsEnabled(); }
     virtual void Open() { SetOpenFlag(true); }
     // Those nodes are hidden while the window is open.
-    virtual void OpenHiding(std::vector<Ref<Node>> nodes);
+    virtual void Open(std::vector<Ref<Node>> nodes);
     virtual void Close() { SetOpenFlag(false); }
 
     bool IsFullyOpened() const { return IsOpened() && !isAnimated; }
@@ -39,7 +39,6 @@ public:
 protected:
     void JoinRegistries();
     void LeaveRegistries();
-    void ShowHiddenNodes(bool shown);
     // Animations run on this, so that they end even when the window's own node is switched off.
     static Component& Runner();
 
@@ -63,9 +62,11 @@ public:
 
     bool OpenFlag() override;
     void SetOpenFlag(bool open) override;
+    using DialogBase::Close;
+    using DialogBase::Open;
     // With another animation, for this call only.
-    void OpenWith(AnimType animType, std::vector<Ref<Node>> nodesToHide = {});
-    void CloseWith(AnimType animType);
+    void Open(AnimType animType, std::vector<Ref<Node>> nodesToHide = {});
+    void Close(AnimType animType);
     void OpenOrClose() { SetOpenFlag(!OpenFlag()); }
     // Counts from the next completed opening; 0 is never.
     void SetAutoCloseTime(float time) { autoCloseTime = time; }

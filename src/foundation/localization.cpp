@@ -9,22 +9,6 @@
 
 namespace {
 
-struct LanguageNames {
-    SystemLanguage language;
-    std::string_view name, tag;
-};
-
-constexpr LanguageNames kNames[] = {{SystemLanguage::Japanese, "Japanese", "ja"},
-                                    {SystemLanguage::English, "English", "en"},
-                                    {SystemLanguage::French, "French", "fr"},
-                                    {SystemLanguage::German, "German", "de"},
-                                    {SystemLanguage::Unknown, "Unknown", ""}};
-
-// The last entry stands for whatever is not listed.
-const LanguageNames& NamesBy(auto member, const auto& value) {
-    return *std::ranges::find(std::begin(kNames), std::end(kNames) - 1, value, member);
-}
-
 auto& instance = Static<std::optional<Localization>>();
 
 }  // namespace
@@ -40,12 +24,11 @@ void Localization::Table::Append(std::string_view file) {
         const std::string_view content = Trim(line);
         if (content.empty() || content.starts_with('#')) continue;
         if (!line.starts_with(' ')) {
-            _data.push_back({std::string(content), {}});
+            _data.push_back({_keys.emplace_back(content), {}});
             continue;
         }
         const std::string_view tag = content.substr(0, content.find(' '));
-        const size_t column =
-            std::ranges::find(_languages, NamesBy(&LanguageNames::tag, tag).language) - _languages.begin();
+        const size_t column = std::ranges::find(_languages, LanguageOfLocale(tag)) - _languages.begin();
         if (_data.empty() || column == _languages.size()) throw std::runtime_error("not a text line: " + line);
         std::vector<std::string>& values = _data.back().values;
         values.resize(std::max(values.size(), column + 1));
@@ -71,12 +54,11 @@ bool Localization::Initialize(SystemLanguage language) {
     for (const KeyAndText& entry : self._keyAndTextList) entry.text->text = self.TextOf(entry.key, column);
     std::erase(self._localizationImageList, nullptr);
     for (const auto& image : self._localizationImageList) image->Show(column);
-    languageChanged();
     return true;
 }
 
 bool Localization::Initialize(std::string_view language) {
-    return Initialize(NamesBy(&LanguageNames::name, language).language);
+    return Initialize(LanguageNamed(language));
 }
 
 bool Localization::Initialize(int languageIndex) {
@@ -126,31 +108,25 @@ void Localization::SetLocalizationImage(const Ref<LocalizationImage>& localizati
 }
 
 std::string Localization::MainLanguage() {
-    return std::string(NamesBy(&LanguageNames::language, Instance()._mainLanguage).name);
+    return std::string(NameOf(Instance()._mainLanguage));
 }
 
 void Localization::SetMainLanguage(std::string_view language) {
-    Instance()._mainLanguage = NamesBy(&LanguageNames::name, language).language;
+    Instance()._mainLanguage = LanguageNamed(language);
 }
 
 int Localization::GetLanguageIndex(std::string_view mainLanguage) {
     const auto& columns = Instance()._table._languages;
-    const auto found = std::ranges::find(columns, NamesBy(&LanguageNames::name, mainLanguage).language);
+    const auto found = std::ranges::find(columns, LanguageNamed(mainLanguage));
     return found == columns.end() ? 0 : static_cast<int>(found - columns.begin());
 }
 
 std::vector<std::string> Localization::Languages() {
     std::vector<std::string> names;
     for (const SystemLanguage language : Instance()._table._languages) {
-        names.emplace_back(NamesBy(&LanguageNames::language, language).name);
+        names.emplace_back(NameOf(language));
     }
     return names;
-}
-
-std::vector<std::string> Localization::Keys() {
-    std::vector<std::string> keys;
-    for (const KeyValue& row : Data()) keys.push_back(row.key);
-    return keys;
 }
 
 void LocalizationText::SetKey(std::string newKey) {

@@ -33,6 +33,7 @@ public:
         void Append(std::string_view file);
 
         std::vector<SystemLanguage> _languages{SystemLanguage::Japanese, SystemLanguage::English};
+        std::vector<std::string> _keys;
         std::vector<KeyValue> _data;
     };
 
@@ -63,11 +64,8 @@ public:
     static int GetLanguageIndex() { return GetLanguageIndex(MainLanguage()); }
     static int GetLanguageIndex(std::string_view mainLanguage);
     static std::vector<std::string> Languages();
-    static std::vector<std::string> Keys();
+    static const std::vector<std::string>& Keys() { return Instance()._table._keys; }
     static const std::vector<KeyValue>& Data() { return Instance()._table._data; }
-
-    // After every Initialize, for texts that code has put together.
-    static inline auto& languageChanged = Static<Signal<>>();
 
 private:
     struct KeyAndText {

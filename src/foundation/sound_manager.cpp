@@ -47,7 +47,7 @@ void SoundManager::Volume::SetBgm(float volume) {
 
 void SoundManager::Volume::SetSe(float volume) {
     kSeVolume.Set(volume);
-    Initialize();
+    for (const auto& source : Instance()._seSources) source->SetVolume(volume);
 }
 
 void SoundManager::Volume::Initialize() {
@@ -70,9 +70,9 @@ void SoundManager::Awake() {
     _soundPool = Resources::Load<SoundPool>("SoundPool");
     _bgmSource = node->AddChild("Bgm").Add<AudioSource>();
     _bgmSource->loop = true;
-    Node& effects = node->AddChild("Se");
+    _seParent = node->AddChild("Se");
     for (const AudioClip& clip : _soundPool->Se()) {
-        _seSources.emplace_back(effects.AddChild(clip.name).Add<AudioSource>())->clip = &clip;
+        _seSources.emplace_back(_seParent->AddChild(clip.name).Add<AudioSource>())->clip = &clip;
     }
     Initialize();
     Scenes::loaded.Connect(this, &SoundManager::OnSceneLoaded);

@@ -8,8 +8,12 @@
 
 class SoundPool {
 public:
-    const std::vector<AudioClip>& Bgm() const { return AudioClips::All().music; }
-    const std::vector<AudioClip>& Se() const { return AudioClips::All().effects; }
+    const std::vector<AudioClip>& Bgm() const { return _bgm; }
+    const std::vector<AudioClip>& Se() const { return _se; }
+
+private:
+    const std::vector<AudioClip>& _bgm = AudioClips::All().music;
+    const std::vector<AudioClip>& _se = AudioClips::All().effects;
 };
 
 class SoundManager : public Component {
@@ -61,6 +65,7 @@ private:
 
     std::shared_ptr<SoundPool> _soundPool;
     Ref<AudioSource> _bgmSource;
+    Ref<Node> _seParent;
     std::vector<Ref<AudioSource>> _seSources;
     Task<> meCheckRoutine;
 };

@@ -246,7 +246,7 @@ void BuildDeveloperTools(HomeManager& home, Node& screen) {
                Grid({.columns = kAchievementCategories, .size = {96, 88}, .spacing = {10, 10}},
                     Repeat(kAchievementCategories, category)),
                forget);
-    Placed(kit::Button("home.developer", Style::Danger, window, &Dialog::Open), {110, 290})
+    Placed(kit::Button("home.developer", Style::Danger, [window] { window->Open(); }), {110, 290})
         .Size(190, 64)
         .Hidden()
         .Into(home.debugObjects)

@@ -47,7 +47,7 @@ Ref<Dialog> FramedWindow(Component& owner, const WindowOptions& options, const V
         Ribbon(label).IgnoreLayout().Pin(Anchor::Top, 0, -4).BuildIn(panel);
     }
     if (hasClose) {
-        const Action close = options.onClose ? options.onClose : Bind(dialog, &Dialog::Close);
+        const Action close = options.onClose ? options.onClose : [dialog] { dialog->Close(); };
         CloseButton(close).IgnoreLayout().Pin(Anchor::TopRight, -24, -18).BuildIn(panel);
     }
     return dialog;

@@ -108,22 +108,24 @@ Ref<PiggybankDialog> BuildPiggybankDialog(Node& parent, Ref<GetItemDialog> getIt
     const Ref<Dialog> help = Window(*self, {.title = "piggy.title", .closable = true, .name = "Help"},
                                     Icon("piggy_whole", 200), Paragraph("piggy.help"));
 
-    self->_piggybankDialog = Window(
-        *self, {.title = "piggy.title", .closable = true, .spacing = 18}, Bank(self->_piggyAnimator),
-        Well(Amount("icon_item_goldticket", kJackpot.Sized(64)).Named("Saved").Into(self->_accumulateChipNum),
-             Label("piggy.full", kOutlined.Sized(34).Colored(palette::kBrightLoss))
-                 .Pin(Anchor::TopRight, -24, -8)
-                 .Rotate(-12)
-                 .Do(Plays(Pulse()))
-                 .Into(self->_maxText))
-            .Size(400, 112),
-        Paragraph("piggy.text"),
-        Buttons(kit::Button("piggy.about", Style::Quiet, help, &Dialog::Open).Width(200).Into(self->_informationButton),
-                kit::Button(Value(kTitle).Stretch().Into(self->_priceText), Style::Primary, self,
-                            &PiggybankDialog::StartPiggybankPurchase)
-                    .Named("Buy")
-                    .Width(320)
-                    .Into(self->_purchaseButton)));
+    self->_piggybankDialog =
+        Window(*self, {.title = "piggy.title", .closable = true, .spacing = 18}, Bank(self->_piggyAnimator),
+               Well(Amount("icon_item_goldticket", kJackpot.Sized(64)).Named("Saved").Into(self->_accumulateChipNum),
+                    Label("piggy.full", kOutlined.Sized(34).Colored(palette::kBrightLoss))
+                        .Pin(Anchor::TopRight, -24, -8)
+                        .Rotate(-12)
+                        .Do(Plays(Pulse()))
+                        .Into(self->_maxText))
+                   .Size(400, 112),
+               Paragraph("piggy.text"),
+               Buttons(kit::Button("piggy.about", Style::Quiet, [help] { help->Open(); })
+                           .Width(200)
+                           .Into(self->_informationButton),
+                       kit::Button(Value(kTitle).Stretch().Into(self->_priceText), Style::Primary, self,
+                                   &PiggybankDialog::StartPiggybankPurchase)
+                           .Named("Buy")
+                           .Width(320)
+                           .Into(self->_purchaseButton)));
     self->_dialogCloseButton = self->_piggybankDialog->window->Find("Close")->Get<::Button>();
     // The hammer and the tickets pass in front of the ribbon.
     self->_piggybankDialog->window->Find("Ribbon")->SetSiblingIndex(0);

@@ -38,7 +38,7 @@ View Keepsake(const std::string& name, const std::string& caption, Ref<Text>& te
 
 Ref<Dialog> BuildRefusal(Component& owner, const std::string& message) {
     const auto ok = [](::Button& button) {
-        button.onClick.Connect(button.node->GetInParent<Dialog>(), &Dialog::Close);
+        button.onClick.Connect([window = button.node->GetInParent<Dialog>()] { window->Close(); });
     };
     return Window(owner, {.title = "backup.failed_title", .name = "Failed"}, Picture("icon_locked"), Paragraph(message),
                   kit::Button("ok", Style::Primary).Edit<::Button>(ok));

@@ -32,15 +32,15 @@ Task<> DeleteAccountController::RequestDelete() {
     ApplyFlag.Set(true);
     if (!CurrentPlatform().http.IsReachable()) co_return;
     co_await HomeController(Url::Main()).RequestDeleteAccount(User::GenerateId());
+    // These would write the old account's figures back before the game has quit.
+    Dismiss<PlayTimeMeasurer>();
+    Dismiss<BootCountManager>();
     DeleteAllData();
     confirmDialog->Close();
     completeDialog->Open();
 }
 
 void DeleteAccountController::DeleteAllData() {
-    // These would write the old account's figures back before the game has quit.
-    Dismiss<PlayTimeMeasurer>();
-    Dismiss<BootCountManager>();
     Preferences::DeleteAll();
     Preferences::Save();
 }

@@ -16,6 +16,7 @@
 #include "services/analytics/continuous_measurement.h"
 #include "services/analytics/firebase_event_manager.h"
 #include "services/analytics/firebase_manager.h"
+#include "services/analytics/play_statistics.h"
 #include "services/purchase/purchase_manager.h"
 #include "services/startup/install_referrer.h"
 #include "title/delete_account_controller.h"
@@ -140,6 +141,9 @@ Task<Shared<InitializeMpo>> TitleManager::LogIn() try {
     // would try the dead identity for ever.
     if (DeleteAccountController::ApplyFlag() && std::string_view(failure.what()).ends_with(kUnknownPlayerError)) {
         DeleteAccountController::DeleteAllData();
+        // This run goes on, as a new player's.
+        PlayTimeMeasurer::Initialize();
+        FirebaseEventManager::Forget();
     }
     throw;
 }
@@ -161,12 +165,12 @@ Task<> TitleManager::RunRegistration(std::shared_ptr<Registration> registration)
         co_await InitializeController(Url::Main())
             .Register(firstSettingDialog->InputName(), firstSettingDialog->SelectedIcon, DeviceModel(),
                       DeviceLanguageName(), AppVersion(), AdManager::DataVer());
-    const bool isPrompting = UpdateInduction::CheckInduction(mpo->baseParam->versions);
-    if (isPrompting && IsUpdateForced()) co_return;
+    const bool updateInduction = UpdateInduction::CheckInduction(mpo->baseParam->versions);
+    if (updateInduction && IsUpdateForced()) co_return;
     StoreIdentity(mpo->user);
     registration->mpo = mpo;
 
     co_await PostInstallReferrer();
-    if (isPrompting && co_await UpdateInduction::WaitUntilCancelled()) co_return;
+    if (updateInduction && co_await UpdateInduction::WaitUntilCancelled()) co_return;
     if (firstSettingDialog) firstSettingDialog->Close();
 }

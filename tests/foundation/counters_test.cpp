@@ -9,6 +9,7 @@
 #include "foundation/timer.h"
 #include "foundation/tutorial/tutorial_status_manager.h"
 #include "kit/kit.h"
+#include "engine/scene/scenes.h"
 
 namespace {
 
@@ -134,6 +135,28 @@ TEST_F(Foundation, EveryTextIsGivenOnceInBothLanguagesWithTheSamePlaces) {
     }
     EXPECT_EQ(Localization::GetText("no such key"), "no such key");
     EXPECT_ANY_THROW(player.Frames(1));
+}
+
+TEST(Notation, ClockTextsGrowHoursOnlyWhenTheyHaveSome) {
+    EXPECT_EQ(TimeToString::GetTimeString(3599), "59:59");
+    EXPECT_EQ(TimeToString::GetMinutesString(3600), "01:00:00");
+    EXPECT_EQ(TimeToString::GetMinutesOnlyString(3719.9, true), "02");
+}
+
+TEST_F(Foundation, AnUpdaterReleasesACounterThatTakesNoOtherValueWhileItWaits) {
+    Node& node = Scenes::Root().AddChild("Diamonds");
+    node.Add<Text>();
+    const auto counter = node.Add<AssetText>(AssetType::Diamond);
+    player.Frames(1);
+    UserAssetsMpo assets;
+    AssetText::OnAssetsUpdated(assets);
+    counter->SetIntValue(3);
+    assets.free_diamond = 8;
+    AssetText::OnAssetsUpdated(assets);
+    counter->ChangeValue(99, 0);
+    EXPECT_EQ(counter->IntValue(), 3);
+    node.Add<AssetTextUpdater>()->UpdateText(0);
+    EXPECT_EQ(counter->BigIntValue(), 8);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(Dialogs, EveryAnimationOpensToRestAndClosesAgain) {
 
 TEST_F(Dialogs, ARequestDuringAnAnimationIsDroppedAndATimedWindowClosesItself) {
     windows[0]->SetAutoCloseTime(3);
-    windows[0]->OpenHiding({player.Find("Openers"), nullptr});
+    windows[0]->Open({player.Find("Openers"), nullptr});
     windows[0]->Close();
     player.Wait(3);
     EXPECT_TRUE(windows[0]->IsFullyOpened());
@@ -124,6 +124,16 @@ TEST_F(Dialogs, ATutorialMessageClosesOnATapAnywhere) {
     EXPECT_TRUE(player.SeesText("Welcome"));
     player.TapAt({360, 640});
     player.Until("Open0");
+}
+
+TEST_F(Dialogs, AnAnimationGivenWithTheCallHoldsForThatCallOnly) {
+    Dialog& window = *windows[0];
+    window.Open(AnimType::None);
+    EXPECT_TRUE(window.IsFullyOpened());
+    window.Close(AnimType::None);
+    EXPECT_TRUE(window.IsClosed());
+    window.OpenOrClose();
+    EXPECT_TRUE(window.IsOpened() && window.isAnimated);
 }
 
 }  // namespace

@@ -150,4 +150,24 @@ TEST_F(Helpers, TextFilesGetTheirEndingOnceAndFailQuietlyWhereNoneCanBeMade) {
     EXPECT_TRUE(player.Logged("フォルダ作成失敗"));
 }
 
+TEST_F(Helpers, ListSettersPassOverWhatIsMissingAndSearchesOverWhatIsInactive) {
+    Node& shelf = Put(view::Box("Shelf", Plate("Red cup"), Plate("Blue cup").Hidden(), Plate("Cupboard")));
+    EXPECT_THAT(ObjectUtility::FindContainsName(shelf, "cup", false), SizeIs(1));
+    EXPECT_THAT(ObjectUtility::FindContainsName(shelf, "cup", true), SizeIs(2));
+
+    const auto image = ObjectUtility::GetComponentCreateIfMissing<Image>(shelf.Child(0));
+    const auto label = ObjectUtility::GetComponentCreateIfMissing<Text>(shelf);
+    ObjectUtility::SetSprite<Image>({nullptr, image}, FindSprite("icon_coin"));
+    ObjectUtility::SetText({nullptr, label}, "cups");
+    EXPECT_EQ(shelf.Child(0).Get<Image>()->sprite, FindSprite("icon_coin"));
+    EXPECT_EQ(label->text, "cups");
+
+    ObjectUtility::UpdateLocalPos(image, {1, 2, 3}, 0).Forget();
+    ObjectUtility::UpdateLocalPosX(image, 9, 0).Forget();
+    EXPECT_EQ(image->node->LocalPosition(), Vec3(9, 2, 3));
+
+    ToDo::Log("saucers", ObjectExtensions::CreateFromResources("Loading"));
+    EXPECT_TRUE(player.Logged("Unfinished</color> : saucers (Loading)"));
+}
+
 }  // namespace

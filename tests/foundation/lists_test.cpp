@@ -107,4 +107,42 @@ TEST_F(Lists, ItemsAreBroughtIntoPlaceAtOnceOrSteadily) {
     EXPECT_EQ(scroll->movementType, ScrollRect::MovementType::Elastic);
 }
 
+TEST_F(Lists, ItemsOfARowAreBroughtToTheMiddle) {
+    const auto scroll = PutScrollView(view::Row({}, view::Repeat(20, [](int) { return Plate("Cell"); })).Dock(Anchor::Left).Fit());
+    const auto set = scroll->node->Add<ScrollSet>();
+    scroll->horizontal = true;
+    player.Frames(1);
+    set->AdjusHorizontalWarp(scroll, scroll->content->Child(9));
+    player.Wait(0.1f);
+    EXPECT_EQ(scroll->content->Child(9).Position().x, 360);
+    set->AdjusHorizontalScroll(scroll, scroll->content->Child(4), 500);
+    player.Wait(0.5f);
+    EXPECT_NEAR(scroll->content->Child(4).Position().x, 110, 10);
+    player.Wait(1);
+    EXPECT_EQ(scroll->content->Child(4).Position().x, 360);
+}
+
+TEST_F(Lists, AListFillsItsNodesAgainAndRefitsOnDemand) {
+    const auto row = PutRecycling(Layout::Horizontal);
+    player.Drag({480, 640}, {230, 640});
+    std::vector<int> filled;
+    row->onDispNode.Connect([&](int index, Node&) { filled.push_back(index); });
+    row->CallOnDispNode();
+    EXPECT_THAT(filled, testing::ElementsAre(2, 3, 4, 5));
+    row->dispNodeNum = 7;
+    row->SetDirty();
+    EXPECT_EQ(row->node->Size().x, 700);
+}
+
+TEST_F(Lists, AnUpdaterEnablesItsGroupAnewInEveryFrame) {
+    struct Counting : AlignmentLayoutGroup {
+        void OnEnable() override { ++timesEnabled; }
+        int timesEnabled = 0;
+    };
+    const auto group = Put(View("Group")).Add<Counting>();
+    group->node->Add<LayoutUpdater>()->layoutGroup = group;
+    player.Frames(3);
+    EXPECT_EQ(group->timesEnabled, 4);
+}
+
 }  // namespace

@@ -93,4 +93,25 @@ TEST_F(Transition, MutingHoldsAcrossARestart) {
     EXPECT_EQ(player.audio.TimesHeard("dialog"), 0);
 }
 
+TEST_F(Transition, DuckedEffectsLowerTheMusicUntilTheLastHasStopped) {
+    player.Frames(1);
+    SoundManager::PlaySe("fanfare", true, 0.5f);
+    SoundManager::PlaySe("taxi", true, 0.5f);
+    SoundManager::Volume::SetSe(0.8f);
+    SoundManager::StopSe("taxi");
+    player.Frames(2);
+    EXPECT_EQ(player.audio.sounds.front().volume, 0.5f);
+    SoundManager::StopSe();
+    player.Frames(2);
+    EXPECT_EQ(player.audio.sounds.front().volume, 1);
+
+    SoundManager::PauseBgm();
+    EXPECT_EQ(player.audio.Music(), "");
+    SoundManager::ResumeBgm();
+    EXPECT_EQ(player.audio.Music(), "home_bgm");
+    EXPECT_EQ(player.audio.TimesHeard("home_bgm"), 1);
+    SoundManager::StopBgm();
+    EXPECT_EQ(player.audio.Music(), "");
+}
+
 }  // namespace

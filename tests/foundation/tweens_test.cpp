@@ -121,4 +121,28 @@ TEST_F(Tweens, AControlPlaysItsPressThenItsClickOrBackWhenTheFingerLeaves) {
     EXPECT_EQ(transition->node->localScale.x, 1);
 }
 
+TEST_F(Tweens, ATransitionThatIgnoresTheHierarchyFollowsItsPermanentParent) {
+    const auto near = Put(View("Near")).Add<UITransition>(), far = Put(View("Far")).Add<UITransition>();
+    const auto child = near->node->AddChild("Child").Add<UITransition>();
+    player.Frames(1);
+    child->m_PermanentParent = far;
+    child->SetIgnoreHierarchy(true);
+    near->Hide();
+    EXPECT_TRUE(child->isShow());
+    far->Hide();
+    EXPECT_FALSE(child->isShow());
+    child->SetIgnoreHierarchy(false);
+    EXPECT_EQ(child->parent(), near);
+}
+
+TEST_F(Tweens, AnAnimationPlaysBackFromWhereItIs) {
+    const auto animation = Put(View("Node")).Add<UIAnimation>();
+    animation->m_AnimationData.m_TweenDatas = {{.duration = 1, .movement = {100, 0}}};
+    animation->PlayForward();
+    player.Wait(0.5f);
+    animation->PlayReverse();
+    player.Wait(0.25f);
+    EXPECT_NEAR(animation->node->anchoredPosition.x, 25, 3);
+}
+
 }  // namespace

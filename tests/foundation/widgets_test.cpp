@@ -157,4 +157,13 @@ TEST_F(Widgets, TheDevelopersLongTapForgetsThePlayerAndGoesToTheTitle) {
     EXPECT_EQ(User::GenerateId(), "");
 }
 
+TEST_F(Widgets, ABoolImageKeepsItsOwnSpriteForTheStateThatIsNotGivenOne) {
+    const auto lamp = Put(Plate("Lamp")).Add<BoolSpriteImage>();
+    lamp->trueSprite = FindSprite("icon_coin");
+    lamp->Set(true);
+    EXPECT_EQ(lamp->image->sprite, FindSprite("icon_coin"));
+    lamp->Set(false);
+    EXPECT_EQ(lamp->image->sprite, FindSprite("white"));
+}
+
 }  // namespace

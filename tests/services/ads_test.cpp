@@ -178,6 +178,23 @@ TEST_F(Ads, ABannerAppearsOnceItsSpotHasARow) {
     EXPECT_TRUE(player.Logged("requesting width: 360"));
     banner->adClients()[0]->Close();
     EXPECT_FALSE(player.Sees("Banner"));
+    banner->adClients()[0]->Show();
+    EXPECT_TRUE(player.Sees("Banner"));
+}
+
+TEST_F(Ads, AVideoCanBeShownOnAChosenClientAndADebugInterstitialWaitsForItsLoad) {
+    Start();
+    AdVideo::Show(AdVideo::GetAdClients().at(0), Note("close"), Note("reward"), Note("failed"));
+    player.WaitAndTap("HouseAd/Claim");
+    EXPECT_THAT(CallsAfter(0.2f), ElementsAre("close", "reward"));
+
+    Resources::Load<AdInterstitial>("Ad/AdInterstitial")->Initialize();
+    network.loading = Outcome::NeverAnswers;
+    AdInterstitial::LoadAndShow(AdInterstitial::GetAdClients().at(0), Note("finish"), true);
+    EXPECT_THAT(CallsAfter(2), IsEmpty());
+    network.AnswerLate();
+    player.WaitAndTap("HouseAd/Close");
+    EXPECT_THAT(CallsAfter(0.2f), ElementsAre("finish"));
 }
 
 }  // namespace

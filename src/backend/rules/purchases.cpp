@@ -11,7 +11,7 @@
 namespace Backend::Rules {
 namespace {
 
-using Kestrel::Purchase::Receipt::IServerReceiptConsumable;
+using Kestrel::Purchase::Receipt::Consumable::IServerReceiptConsumable;
 
 constexpr std::size_t kLongestReceipt = 4096;
 constexpr std::size_t kLongestTransactionId = 128;

@@ -69,7 +69,6 @@ public:
     bool GetBool(std::string_view name) const;
     // Stays set until a transition takes it.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
     AnimatorStateInfo CurrentState() const;
 
     void OnEnable() override { Pose(); }

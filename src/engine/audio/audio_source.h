@@ -19,7 +19,6 @@ public:
 
     float Volume() const { return volume_; }
     void SetVolume(float volume);
-    bool IsMuted() const { return muted_; }
     void SetMuted(bool muted);
 
     void OnDisable() override { Stop(); }

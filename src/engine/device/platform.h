@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "engine/device/system_language.h"
 #include "engine/math/vector.h"
 
 struct AudioClip;
@@ -92,16 +93,12 @@ public:
     virtual bool Save(const Entries& entries) = 0;
 };
 
-// The numbers are stored in the preferences and sent to the server.
-enum class SystemLanguage { English = 10, French = 14, German = 15, Japanese = 22, Unknown = 42 };
-
 struct DeviceFacts {
     std::string appVersion;
     std::string productName = "Brightmoor Casino";
     std::string companyName = "Tallowmere";
     std::string identifier = "com.tallowmere.brightmoor";
     std::string operatingSystem;
-    int apiLevel = 0;
     std::string deviceModel;
     SystemLanguage language = SystemLanguage::English;
     // The player's own data.

@@ -29,9 +29,13 @@ int RecycleGridLayout::GetCreateNodeCount() const {
     return (static_cast<int>(std::ceil(scrollRect->viewport->Size()[axis] / step)) + 1) * currentColumnNum();
 }
 
-void RecycleGridLayout::Show(Node& item, int idx) {
+void RecycleGridLayout::SetNodeAnchoredPosition(Node& item, int idx) const {
     item.anchoredPosition = GetAnchoredPosition(idx);
     item.name = std::to_string(idx);
+}
+
+void RecycleGridLayout::Show(Node& item, int idx) {
+    SetNodeAnchoredPosition(item, idx);
     onDispNode(idx, item);
 }
 
@@ -44,7 +48,7 @@ void RecycleGridLayout::ResetScroll() {
     node->anchorMin = isHorizontal ? Vec2{0, 0} : Vec2{0, 1};
     node->anchorMax = isHorizontal ? Vec2{0, 1} : Vec2{1, 1};
     node->pivot = (node->anchorMin + node->anchorMax) / 2;
-    node->anchoredPosition = {};
+    anchoredPos() = {};
 }
 
 void RecycleGridLayout::SetDirty() {
@@ -61,7 +65,7 @@ void RecycleGridLayout::AdjustScroll(int index) {
         travelled = travelled < 0 ? 0 : std::min(travelled, PreferredSize(axis) - view);
     }
     scrollRect->velocity = {};
-    node->anchoredPosition[axis] = sign * travelled;
+    anchoredPos()[axis] = sign * travelled;
 }
 
 Vec2 RecycleGridLayout::GetAnchoredPosition(int idx) const {

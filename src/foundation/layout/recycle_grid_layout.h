@@ -25,6 +25,9 @@ public:
     // Fits the content now instead of at the end of the frame.
     void SetDirty();
 
+    Direction scrollDirection() const { return layout == Layout::Grid ? direction : static_cast<Direction>(layout); }
+    // The content's.
+    Vec2& anchoredPos() const { return node->anchoredPosition; }
     Vec2 GetAnchoredPosition(int idx) const;
     Vec2 LayoutHorizontal(int idx) const;
     Vec2 LayoutVertical(int idx) const;
@@ -51,11 +54,12 @@ public:
     DispNodeEvent onDispNode;
 
 private:
-    int ScrollAxis() const { return layout == Layout::Grid ? static_cast<int>(direction) : static_cast<int>(layout); }
+    int ScrollAxis() const { return static_cast<int>(scrollDirection()); }
     int currentColumnNum() const { return layout == Layout::Grid ? std::max(columnNum, 1) : 1; }
     // Falls toward later items.
-    float scrollPos() const { return ScrollAxis() == 0 ? node->anchoredPosition.x : -node->anchoredPosition.y; }
+    float scrollPos() const { return ScrollAxis() == 0 ? anchoredPos().x : -anchoredPos().y; }
     int GetCreateNodeCount() const;
+    void SetNodeAnchoredPosition(Node& item, int idx) const;
     void Show(Node& item, int idx);
 
     std::deque<Ref<Node>> itemList;

@@ -25,11 +25,8 @@ std::string Environment(std::initializer_list<const char*> names) {
 
 SystemLanguage ReadLanguage() {
     const std::string locale = Environment({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
-    if (locale.starts_with("ja")) return SystemLanguage::Japanese;
-    if (locale.starts_with("fr")) return SystemLanguage::French;
-    if (locale.starts_with("de")) return SystemLanguage::German;
-    const bool isEnglish = locale.empty() || locale.starts_with("en") || locale.starts_with("C") || locale == "POSIX";
-    return isEnglish ? SystemLanguage::English : SystemLanguage::Unknown;
+    const bool isPlain = locale.empty() || locale.starts_with("C") || locale == "POSIX";
+    return isPlain ? SystemLanguage::English : LanguageOfLocale(locale);
 }
 
 }  // namespace
@@ -67,9 +64,11 @@ bool OpenAddress(const std::string& address) {
     return false;
 }
 
-void NotifyDesktop(const std::string& title, const std::string& text) {
+void NotifyDesktop(const std::string& title, const std::string& text, const std::string& icon) {
+    const std::string picture = Format("--icon={0}/notification_icons/{1}.svg", AssetFolder(), icon);
     const std::string name = "--app-name=" + DeviceFacts().productName;
-    const char* arguments[] = {"notify-send", name.c_str(), "--", title.c_str(), text.c_str(), nullptr};
+    const char* arguments[] = {"notify-send", name.c_str(), picture.c_str(), "--",
+                               title.c_str(), text.c_str(), nullptr};
     pid_t process = 0;
     if (posix_spawnp(&process, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0) {
         waitpid(process, nullptr, 0);

@@ -20,4 +20,5 @@ Settings ReadSettings(const std::string& path);
 bool OpenAddress(const std::string& address);
 
 // Hands a notice to the desktop's notification service through notify-send; does nothing where that is missing.
-void NotifyDesktop(const std::string& title, const std::string& text);
+// `icon` names a file of assets/notification_icons.
+void NotifyDesktop(const std::string& title, const std::string& text, const std::string& icon);

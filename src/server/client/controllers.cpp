@@ -1,5 +1,16 @@
 #include "server/client/controllers.h"
 
+#include "server/client/contracts.h"
+
+static_assert(IInitializeController<InitializeController>);
+static_assert(IHomeController<HomeController>);
+static_assert(IVisitController<VisitController>);
+static_assert(IShopController<ShopController>);
+static_assert(IPresentController<PresentController>);
+static_assert(IRouletteController<RouletteController>);
+static_assert(IAchieveController<AchieveController>);
+static_assert(ITakeoverController<TakeoverController>);
+
 // A parameter as the form field of the same name.
 #define FIELD(name) Kestrel::Network::FormField(#name, name)
 

@@ -24,12 +24,5 @@ std::string DeviceModel() {
 }
 
 std::string DeviceLanguageName() {
-    switch (CurrentPlatform().facts.language) {
-        case SystemLanguage::English: return "English";
-        case SystemLanguage::French: return "French";
-        case SystemLanguage::German: return "German";
-        case SystemLanguage::Japanese: return "Japanese";
-        case SystemLanguage::Unknown: break;
-    }
-    return "Unknown";
+    return std::string(NameOf(CurrentPlatform().facts.language));
 }

@@ -58,6 +58,10 @@ private:
     static void LogReply(const std::string& url, const FormFields& formFields, const std::string& json);
 };
 
+// The record that a request gives.
+template <class Request>
+using ReplyOf = std::remove_cvref_t<decltype(*std::declval<Request>().Result())>;
+
 // A controller is only an address. Its operations copy what they need, so it may be a temporary.
 class ControllerBase {
 public:

@@ -3,6 +3,23 @@
 
 #include "server/records/members.h"
 
+namespace Kestrel::Ad {
+
+template <class T>
+concept IAdInfo = requires(T row) {
+    row.spot;
+    row.type;
+    row.percent;
+    row.language;
+    row.ver;
+    row.app_ver;
+};
+
+template <class T>
+concept IAdInfoes = IAdInfo<EntryOf<decltype(T::AdInfoes)>> && requires(T table) { table.ver; };
+
+}  // namespace Kestrel::Ad
+
 namespace Kestrel::Ad::Mpo {
 
 struct AdInfoMpo {

@@ -94,6 +94,10 @@ private:
     bool given_ = false;
 };
 
+// The record type of a list's entries.
+template <class List>
+using EntryOf = std::remove_cvref_t<decltype(*std::declval<List>().front())>;
+
 // Lists the members that travel, in the order of their keys. Reading, writing and logging all follow from it, so
 // a new member goes at the end: older clients skip what they do not know.
 #define WIRE_MEMBERS(...)                                        \

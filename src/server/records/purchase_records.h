@@ -15,6 +15,23 @@ concept IProductInfo = requires(T product) {
     product.volume;
 };
 
+template <class T>
+concept IProductInfoes = IProductInfo<EntryOf<decltype(T::ProductInfoes)>>;
+
+template <class T>
+concept IPurchaseSubscriptionUserStatus = requires(T status) {
+    status.valid;
+    status.product_id;
+    status.start_datetime;
+    status.expiry_datetime;
+    status.insert_datetime;
+    status.update_dateimte;
+};
+
+template <class T>
+concept IPurchaseSubscriptionUserStatuses =
+    IPurchaseSubscriptionUserStatus<EntryOf<decltype(T::PurchaseSubscriptionUserStatuses)>>;
+
 namespace Receipt {
 
 namespace Config {
@@ -34,17 +51,21 @@ struct IServerReceipt {
     RecordText TransactionId, Receipt;
 };
 
+namespace Consumable {
 struct IServerReceiptConsumable : IServerReceipt {};
+}  // namespace Consumable
 
+namespace Subscription {
 struct IServerReceiptSubscription : IServerReceipt {
     RecordText OriginalTransactionId;
     std::int64_t StartTimeMillis = 0, ExpiryTimeMillis = 0;
 };
+}  // namespace Subscription
 
 }  // namespace Receipt
 
 // A product together with the check of its receipt.
-struct IPurchaseProductStatus : Receipt::IServerReceiptSubscription {
+struct IPurchaseProductStatus : Receipt::Subscription::IServerReceiptSubscription {
     int id = 0;
     RecordText product_id;
     int product_type = 0, volume = 0;
@@ -55,7 +76,7 @@ struct IPurchaseProductStatus : Receipt::IServerReceiptSubscription {
         product_type = productInfo.product_type;
         volume = productInfo.volume;
     }
-    void Set(const Receipt::IServerReceiptConsumable& receipt) { IServerReceipt::operator=(receipt); }
+    void Set(const Receipt::Consumable::IServerReceiptConsumable& receipt) { IServerReceipt::operator=(receipt); }
     void Set(const IServerReceiptSubscription& receipt) { IServerReceiptSubscription::operator=(receipt); }
 };
 

@@ -63,7 +63,7 @@ void AdInvoker::LogLateLoad() const {
 }
 
 double AdInvoker::SecondsSinceLoadStart() const {
-    return Time::unscaledTime - loadStartTime_;
+    return Time::unscaledTime - loadStartdateTime;
 }
 
 void AdInvoker::AbandonFlows() {
@@ -83,7 +83,7 @@ void AdInvoker::StartRequest(std::shared_ptr<AdClientBase> client) {
 
 Task<> AdInvoker::ShowAd(CancellationToken token) {
     co_await NextFrame();
-    loadStartTime_ = Time::unscaledTime;
+    loadStartdateTime = Time::unscaledTime;
     if (!BeginLoad()) co_return FinishAction();
 
     for (const int attempt : {1, 2}) {
@@ -94,7 +94,7 @@ Task<> AdInvoker::ShowAd(CancellationToken token) {
             Log::Info("{0} . ShowAd : Failed {1}", name, attempt);
             co_return FinishAction();
         }
-        if (adClient->adStatus != AdStatus::Loaded) co_return OnNotLoaded(attempt);
+        if (adClient->adStatus != AdStatus::Loaded && !OnNotLoaded(attempt)) co_return;
     }
     CancelFlows();
     Present();

@@ -49,8 +49,8 @@ protected:
     // The show flow's steps. BeginLoad gives false to end the request there.
     virtual bool BeginLoad() = 0;
     virtual void Present() = 0;
-    // `attempt` is 1 after the wait for the load, and 2 a frame later.
-    virtual void OnNotLoaded(int attempt) = 0;
+    // `attempt` is 1 after the wait for the load, and 2 a frame later. Gives true to look once more.
+    virtual bool OnNotLoaded(int attempt) = 0;
     virtual void FinishAction() {}
     virtual void OnTimeOut() {}
     virtual void LogLateLoad() const;
@@ -66,7 +66,7 @@ private:
 
     CancellationSource cancellation_;
     Task<> showFlow_;
-    double loadStartTime_ = 0;
+    double loadStartdateTime = 0;
 };
 
 // A presenter that keeps an ad loaded ahead of the next request.

@@ -18,10 +18,8 @@ constexpr std::string_view kSeparator{&AdManager::CacheSplitKey, 1};
 
 auto& tableInForce = Static<Shared<AdInfoesMpo>>();
 
-Shared<AdInfoesMpo> BuiltInTable() {
-    AdInfoesMpo table;
-    table.AdInfoes.Add() = {.spot = 1, .type = 0, .percent = 100};
-    return Share(table);
+RecordList<AdInfoMpo> DefaultAdInfoMpoes() {
+    return RecordList<AdInfoMpo>::Entries{Share(AdInfoMpo{.spot = 1, .type = 0, .percent = 100})};
 }
 
 std::vector<AdInfoMpo> RowsOf(int spot) {
@@ -47,7 +45,7 @@ void AdManager::SetAd(const Shared<AdInfoesMpo>& adInfoesMpo) {
         return;
     }
     const Shared<AdInfoesMpo> cached = Cache();
-    tableInForce = cached ? cached : BuiltInTable();
+    tableInForce = cached ? cached : Share(AdInfoesMpo{DefaultAdInfoMpoes()});
 }
 
 int AdManager::ForceGetAdType(int spot) {

@@ -29,12 +29,16 @@ private:
     static void SetCache(const AdInfoesMpo& table);
 };
 
+template <class T>
+concept IAdController = IAdInfoes<Network::ReplyOf<decltype(std::declval<T>().GetAdList(0, "", ""))>>;
+
 class AdController : public Network::ControllerBase {
 public:
     explicit AdController(const std::string& url) : ControllerBase(url, "Ad") {}
 
     Task<Shared<AdInfoesMpo>> GetAdList(int ver, const RecordText& app_ver, const RecordText& language) const;
 };
+static_assert(IAdController<AdController>);
 
 }  // namespace Kestrel::Ad
 

@@ -57,10 +57,11 @@ void AdVideo::Present() {
     adClient->Show();
 }
 
-void AdVideo::OnNotLoaded(int attempt) {
+bool AdVideo::OnNotLoaded(int attempt) {
     Log::Info("AdVideo . ShowAd : adStatus != AdStatus.Loaded {0}", attempt);
     isShowRequest = false;
     FinishAction();
+    return false;
 }
 
 void AdVideo::FinishAction() {

@@ -32,7 +32,7 @@ public:
 private:
     bool BeginLoad() override;
     void Present() override;
-    void OnNotLoaded(int attempt) override;
+    bool OnNotLoaded(int attempt) override;
     void FinishAction() override;
     void OnTimeOut() override;
 

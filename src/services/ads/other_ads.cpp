@@ -18,8 +18,11 @@ bool AdBanner::BeginLoad() {
     return true;
 }
 
-void AdBanner::OnNotLoaded(int) {
+// Its client is never Loading, so the first look comes before any answer could have.
+bool AdBanner::OnNotLoaded(int attempt) {
+    if (attempt == 1) return true;
     Log::Info("AdBanner . ShowAd : adStatus != AdStatus.Loaded 2");
+    return false;
 }
 
 void AdBanner::LogLateLoad() const {
@@ -65,6 +68,11 @@ bool AdInterstitial::BeginLoad() {
 void AdInterstitial::Present() {
     Log::Info("AdInterstitial : Show , Time = {0}", SecondsSinceLoadStart());
     adClient->Show();
+}
+
+bool AdInterstitial::OnNotLoaded(int) {
+    FinishAction();
+    return false;
 }
 
 void AdInterstitial::FinishAction() {

@@ -21,7 +21,7 @@ private:
     bool BeginLoad() override;
     // The network shows a banner as soon as it has loaded.
     void Present() override {}
-    void OnNotLoaded(int attempt) override;
+    bool OnNotLoaded(int attempt) override;
     void LogLateLoad() const override;
 
     static inline auto& instance = Static<std::shared_ptr<AdBanner>>();
@@ -51,7 +51,7 @@ public:
 private:
     bool BeginLoad() override;
     void Present() override;
-    void OnNotLoaded(int) override { FinishAction(); }
+    bool OnNotLoaded(int attempt) override;
     void FinishAction() override;
     void OnTimeOut() override { FinishAction(); }
 

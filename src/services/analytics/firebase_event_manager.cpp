@@ -117,6 +117,11 @@ void FirebaseEventManager::LoadFirebaseProperty() {
     IsPropertyLoaded = true;
 }
 
+void FirebaseEventManager::Forget() {
+    for (FirebaseState& row : FirebasePropertyStates) row.value = 0;
+    IsPropertyLoaded = false;
+}
+
 double FirebaseEventManager::SecondBootMinutes() {
     if (!IsPropertyLoaded) LoadFirebaseProperty();
     return (LocalNow() - StartupTime).TotalMinutes();

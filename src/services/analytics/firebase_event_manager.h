@@ -68,6 +68,8 @@ public:
     // Throws for a malformed text.
     static void LoadFirebaseProperty();
     static std::string SaveFirebaseProperty(bool isCreate);
+    // Drops what was loaded, for when the stored text has been deleted.
+    static void Forget();
     // True when the row's gate and rule let the value in; the row then has it.
     static bool JudgeUpdate(Table& firebaseState, const std::string& stateName, int value);
 

@@ -72,8 +72,9 @@ void FirebaseManager::Analytics::SendEvent(const std::string& name, const std::s
         return parameterValue.has_value() ? Log::Error("パラメータ名ちゃんと入れてね") : Service().LogEvent(name);
     }
     const auto value = AsParameter(parameterValue);
-    if (!value) return Log::Error("パラメータの値は int/long/float/double/string のどれかにしようね");
-    Service().LogEvent(name, {{parameterName, *value}});
+    if (!value) Log::Error("パラメータの値は int/long/float/double/string のどれかにしようね");
+    // A name without a value goes out as 0.
+    if (value || !parameterValue.has_value()) Service().LogEvent(name, {{parameterName, value.value_or(0)}});
 }
 
 void FirebaseManager::Analytics::SendEvent(const std::string& name,

@@ -5,6 +5,18 @@
 
 namespace Kestrel::Purchase {
 
+// What a game must be able to ask of its server to sell, whichever records it has chosen for the answers.
+template <class T>
+concept IPurchaseController = requires(T server, RecordText text) {
+    requires IProductInfoes<Network::ReplyOf<decltype(server.GetProductList())>>;
+    requires std::derived_from<Network::ReplyOf<decltype(server.GetPurchaseProductStatus(0, text, text))>,
+                               IPurchaseProductStatus>;
+    requires std::derived_from<Network::ReplyOf<decltype(server.ApplyPurchaseProduct({}))>,
+                               IApplyPurchaseProductStatus>;
+    requires IPurchaseSubscriptionUserStatuses<
+        Network::ReplyOf<decltype(server.GetPurchaseSubscriptionUserStatus(text))>>;
+};
+
 // Unguarded: a failure reaches only the caller.
 class PurchaseController : public Network::ControllerBase {
 public:
@@ -26,5 +38,6 @@ public:
     Task<Shared<PurchaseSubscriptionUserStatusesMpo>> GetPurchaseSubscriptionUserStatus(
         const RecordText& generate_id) const;
 };
+static_assert(IPurchaseController<PurchaseController>);
 
 }  // namespace Kestrel::Purchase

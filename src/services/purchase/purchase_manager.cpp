@@ -18,7 +18,7 @@ using Kestrel::Purchase::PurchaseController;
 
 namespace {
 
-Store& TheStore() {
+Store& storeController() {
     return Application::Service<Store>();
 }
 
@@ -76,7 +76,7 @@ Task<> PurchaseManager::_Initialize(Action success, Action failed) {
             configuration.products.emplace_back(product->product_id, static_cast<ProductType>(product->product_type));
         }
         startWatch = WatchStart();
-        TheStore().Initialize(configuration, shared_from_this());
+        storeController().Initialize(configuration, shared_from_this());
     } catch (const std::exception&) {
         InitializeFailed();
         throw;
@@ -102,7 +102,7 @@ void PurchaseManager::EndStart(const Action& outcome) {
 
 void PurchaseManager::OnInitialized() {
     Log::Info("OnInitialized: the store has started");
-    for (const auto& product : TheStore().Products()) {
+    for (const auto& product : storeController().Products()) {
         if (!product->isAvailable) continue;
         Log::Info("Title:{0}, Description:{1}, Currency:{2}, Price:{3}, TransactionId:{4}, Receipt:{5}", product->title,
                   product->description, product->currencyCode, product->priceText,
@@ -136,9 +136,9 @@ void PurchaseManager::Purchasing(const Shared<ProductInfo>& productInfo, Succeed
     if (!instance) return;
     instance->successPurchaseAction = std::move(success);
     instance->failedPurchaseAction = std::move(failed);
-    instance->hasPurchased = true;
+    instance->processPurchaseAction = [](auto product) { instance->OnPurchaseSuccess(std::move(product)).Forget(); };
     if (!productInfo || !productInfo->product) return instance->PurchaseFailure();
-    TheStore().InitiatePurchase(*productInfo->product);
+    storeController().InitiatePurchase(*productInfo->product);
 }
 
 StoreListener::Answer PurchaseManager::ProcessPurchase(std::shared_ptr<const StoreProduct> product) {
@@ -148,7 +148,7 @@ StoreListener::Answer PurchaseManager::ProcessPurchase(std::shared_ptr<const Sto
         return Answer::Complete;
     }
     unapplied.insert(product->id);
-    if (hasPurchased) OnPurchaseSuccess(product).Forget();
+    if (processPurchaseAction) processPurchaseAction(product);
     return Answer::Pending;
 }
 
@@ -160,7 +160,8 @@ void PurchaseManager::OnPurchaseFailed(std::shared_ptr<const StoreProduct> produ
 
     // Confirming clears away what the failure left at the store, but would also throw away an earlier payment.
     const bool isPaid = !product->receipt.empty() || unapplied.contains(product->id);
-    if (!isPaid && reason >= PurchasingUnavailable && reason <= Unknown) TheStore().ConfirmPendingPurchase(*product);
+    if (!isPaid && reason >= PurchasingUnavailable && reason <= Unknown)
+        storeController().ConfirmPendingPurchase(*product);
     PurchaseFailure();
 }
 
@@ -188,7 +189,7 @@ Task<> PurchaseManager::OnPurchaseSuccess(std::shared_ptr<const StoreProduct> pr
         unapplied.erase(product->id);
         if (reply->assets) User::SetAssetsData(reply->assets);
         OnInitiatePurchaseSuccess(*product);
-        TheStore().ConfirmPendingPurchase(*product);
+        storeController().ConfirmPendingPurchase(*product);
     } catch (const std::exception& failure) {
         Log::Error(failure.what());
         PurchaseFailure();

@@ -66,7 +66,7 @@ private:
     Action successInitializeAction, failedInitializeAction;
 
     // Deliveries are applied only once the player has asked for a purchase in this run.
-    bool hasPurchased = false;
+    std::function<void(std::shared_ptr<const StoreProduct>)> processPurchaseAction;
     Succeeded successPurchaseAction;
     Action failedPurchaseAction;
     // Products that were delivered with a receipt which the server has not applied yet.

@@ -39,6 +39,11 @@ void ReviewManager::Update() {
               static_cast<std::int64_t>(PlayTimeMeasurer::OnePlayTime), static_cast<std::int64_t>(RedisplayPoint()));
 }
 
+// The key may still be held when the scene goes.
+void ReviewManager::OnDisable() {
+    if (std::exchange(isFastForwarding, false)) Time::timeScale = 1;
+}
+
 void ReviewManager::TakeSlotFlag() {
     if (!std::exchange(isInitialized, true)) isLastSceneSlotGame = std::exchange(SetLastSceneSlotGame, false);
 }

@@ -23,6 +23,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     // Set by the slot scene as it goes home, and by the upgrade dialog. Each counts once.
     static inline bool& SetLastSceneSlotGame = Static(false);

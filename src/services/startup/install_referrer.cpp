@@ -40,11 +40,10 @@ Task<HttpResponse> InstallReferrerController::InsertInstallReferrerHistory(const
                                                                            const RecordText& referrer,
                                                                            DateTime click_datetime,
                                                                            DateTime install_begin_datetime) const {
-    constexpr std::string_view kPattern = "yyyy/MM/dd H:mm:ss";
     return PostAsync(__func__, {{"generate_id", generate_id},
                                 {"referrer", referrer},
-                                {"click_datetime", click_datetime.ToString(kPattern)},
-                                {"install_begin_datetime", install_begin_datetime.ToString(kPattern)}});
+                                {"click_datetime", click_datetime.ToString(StandardCulture)},
+                                {"install_begin_datetime", install_begin_datetime.ToString(StandardCulture)}});
 }
 
 Task<InstallReferrerManager::Answer> InstallReferrerManager::GetInstallReferrer(float limit) {

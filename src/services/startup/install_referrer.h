@@ -19,13 +19,21 @@ private:
     bool isReceived = false;
 };
 
+template <class T>
+concept IInstallReferrerController =
+    requires(T server, RecordText text, DateTime time) { server.InsertInstallReferrerHistory(text, text, time, time); };
+
 class InstallReferrerController : public Network::ControllerBase {
 public:
+    // Times are sent as "ja-JP" writes them, whatever the device's own culture.
+    static constexpr std::string_view StandardCulture = "yyyy/MM/dd H:mm:ss";
+
     explicit InstallReferrerController(const std::string& url) : ControllerBase(url, "InstallReferrer") {}
 
     Task<HttpResponse> InsertInstallReferrerHistory(const RecordText& generate_id, const RecordText& referrer,
                                                     DateTime click_datetime, DateTime install_begin_datetime) const;
 };
+static_assert(IInstallReferrerController<InstallReferrerController>);
 
 class InstallReferrerManager {
 public:

@@ -135,7 +135,7 @@ TEST(Codec, KeepsSecretsOutOfTheJson) {
 TEST(Records, AStatusMergesAProductAndAReceipt) {
     ProductMpo product;
     product.volume = 120;
-    Kestrel::Purchase::Receipt::IServerReceiptSubscription receipt;
+    Kestrel::Purchase::Receipt::Subscription::IServerReceiptSubscription receipt;
     receipt.TransactionId = "t";
     receipt.ExpiryTimeMillis = 9;
     ApplyProductStatusMpo status;
