@@ -116,6 +116,18 @@ TEST_F(Visits, TheOwnerPaysTheWinAndAVideoErasesTheDebt) {
     EXPECT_TRUE(reports[1]->checked_flag);
 }
 
+TEST_F(Visits, TwoPlayersSeeEachOthers) {
+    WinFromOwner(100);
+    server.Arrange([](Turn& turn) { turn.assets.coin = 100'000; }, owner.publicId);
+    while (owner.Call<VisitCasinoMpo>("Visit/LoadCasinoData", {{"change_casino", "1"}})->casino_data->name != "Ada") {
+    }
+    owner.Enter();
+    owner.Call<VisitResultMpo>("Visit/Result", TestClient::Totals(70, 6));
+    const Shared<CustomerMpo> ours = player.Home()->customers[0], theirs = owner.Home()->customers[0];
+    EXPECT_EQ(std::tuple(ours->name, ours->payout), std::tuple("Bo", "70"));
+    EXPECT_EQ(std::tuple(theirs->name, theirs->payout), std::tuple("Ada", "100"));
+}
+
 TEST_F(Visits, InsuranceCoversTheWin) {
     server.Arrange([](Turn& turn) { turn.AddInsurance(TimeSpan::FromHours(1)); }, owner.publicId);
     WinFromOwner(2000);

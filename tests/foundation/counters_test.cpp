@@ -3,13 +3,13 @@
 #include <set>
 
 #include "app/player.h"
+#include "engine/scene/scenes.h"
 #include "foundation/data.h"
 #include "foundation/localization.h"
 #include "foundation/slots_basic_tool.h"
 #include "foundation/timer.h"
 #include "foundation/tutorial/tutorial_status_manager.h"
 #include "kit/kit.h"
-#include "engine/scene/scenes.h"
 
 namespace {
 

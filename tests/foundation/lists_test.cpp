@@ -108,7 +108,8 @@ TEST_F(Lists, ItemsAreBroughtIntoPlaceAtOnceOrSteadily) {
 }
 
 TEST_F(Lists, ItemsOfARowAreBroughtToTheMiddle) {
-    const auto scroll = PutScrollView(view::Row({}, view::Repeat(20, [](int) { return Plate("Cell"); })).Dock(Anchor::Left).Fit());
+    const auto scroll =
+        PutScrollView(view::Row({}, view::Repeat(20, [](int) { return Plate("Cell"); })).Dock(Anchor::Left).Fit());
     const auto set = scroll->node->Add<ScrollSet>();
     scroll->horizontal = true;
     player.Frames(1);

@@ -65,9 +65,9 @@ TEST_F(Analytics, AnEventTakesOneParameterOfAKnownType) {
     FirebaseManager::Analytics::SendEvent("a", "p", true);
     FirebaseManager::Analytics::SendEvent("b", "p", 1.5f);
     FirebaseManager::Analytics::SendEvent("c", "p");
-EXPECT_EQ(player.LoggedErrors().size(), 4);
-ASSERT_THAT(Events(), ElementsAre("b", "c"));
-EXPECT_THAT(StandIn<StandInAnalytics>().events[1].parameters, ElementsAre(Parameter{"p", 0}));
+    EXPECT_EQ(player.LoggedErrors().size(), 4);
+    ASSERT_THAT(Events(), ElementsAre("b", "c"));
+    EXPECT_THAT(StandIn<StandInAnalytics>().events[1].parameters, ElementsAre(Parameter{"p", 0}));
     EXPECT_THAT(StandIn<StandInAnalytics>().events[0].parameters, ElementsAre(Parameter{"p", 1.5}));
 }
 
@@ -120,7 +120,8 @@ TEST_F(Analytics, WebHitsGoOutOnlyToAnAddressThatIsSet) {
     EXPECT_THAT(hits[1].body,
                 testing::EndsWith("&pr2id=s&pr2nm=n&pr2pr=4.99&pr2qt=1&ta=Google%2520Store&ti=t&tr=4.99&qt=2500"));
     EXPECT_THAT(hits[2].body, testing::EndsWith("&ec=e&ea=a%252fb&cs=(direct)"));
-EXPECT_THAT(Brightmoor::GoogleAnalytics::GoogleAnalytics::ToDictionary({{"k", "1"}, {"k", "2"}}), ElementsAre(testing::Pair("k", "1,2")));
+    EXPECT_THAT(Brightmoor::GoogleAnalytics::GoogleAnalytics::ToDictionary({{"k", "1"}, {"k", "2"}}),
+                ElementsAre(testing::Pair("k", "1,2")));
 }
 
 TEST(BrokenAnalytics, DropsEventsButKeepsTheFunnel) {
@@ -130,9 +131,9 @@ TEST(BrokenAnalytics, DropsEventsButKeepsTheFunnel) {
     EXPECT_THAT(Application::Service<StandInAnalytics>().events, IsEmpty());
     EXPECT_THAT(Data::AnalyticsData(), testing::StartsWith("7_"));
     EXPECT_EQ(player.Scene(), "Title");
-EXPECT_FALSE(Application::Service<StandInAnalytics>().isCollecting);
-FirebaseManager::Analytics::InitializeAnalytics();
-EXPECT_TRUE(Application::Service<StandInAnalytics>().isCollecting);
+    EXPECT_FALSE(Application::Service<StandInAnalytics>().isCollecting);
+    FirebaseManager::Analytics::InitializeAnalytics();
+    EXPECT_TRUE(Application::Service<StandInAnalytics>().isCollecting);
 }
 
 }  // namespace

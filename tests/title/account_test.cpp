@@ -1,9 +1,9 @@
 #include "engine/scene/scenes.h"
 #include "journeys/journey.h"
 #include "kit/window.h"
+#include "services/analytics/analytics.h"
 #include "title/backup_dialog.h"
 #include "title/delete_account_controller.h"
-#include "services/analytics/analytics.h"
 
 namespace {
 
@@ -112,9 +112,9 @@ TEST_F(Account, DeletionArmsSlowlyAndLeavesAFirstStart) {
 
 TEST_F(Journey, ADeletionWhoseReplyWasLostStillEndsInAFirstStart) {
     StartAtHome();
-PlayTimeMeasurer::time = 5000;
-FirebaseEventManager::UpdateFirebaseStateProperty(PropertyName::tutorial, 18);
-LoseNextReply("Home/RequestDeleteAccount");
+    PlayTimeMeasurer::time = 5000;
+    FirebaseEventManager::UpdateFirebaseStateProperty(PropertyName::tutorial, 18);
+    LoseNextReply("Home/RequestDeleteAccount");
     Scenes::Find<DeleteAccountController>()->OpenConfirmDialog();
     player.WaitAndTap("delete_account.delete");
     player.WaitAndTap("Error/ok");
@@ -123,9 +123,9 @@ LoseNextReply("Home/RequestDeleteAccount");
     player.WaitAndTap("Error/ok");
     player.WaitAndTap("Title/Start");
     player.Until("terms.agree");
-player.Wait(11);
-EXPECT_THAT(Data::PlayTime(), testing::AllOf(testing::Gt(0), testing::Lt(60)));
-EXPECT_THAT(Data::AnalyticsData(), testing::StartsWith("1_0_"));
+    player.Wait(11);
+    EXPECT_THAT(Data::PlayTime(), testing::AllOf(testing::Gt(0), testing::Lt(60)));
+    EXPECT_THAT(Data::AnalyticsData(), testing::StartsWith("1_0_"));
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(Client, MatchesVersionWindows) {
 }
 
 TEST_F(Client, ReachesWhatNoScreenAsksFor) {
-    EXPECT_EQ(Finish(PresentController(Url::Main()).LoadPresentData(User::GenerateId()))->presents.size(), server.Inspect().presents.size());
+    EXPECT_EQ(Finish(PresentController(Url::Main()).LoadPresentData(User::GenerateId()))->presents.size(),
+              server.Inspect().presents.size());
     const std::string notices = Url::Main() + "/Android/Home/LoadNotice";
     EXPECT_EQ(Finish(WebRequest::PostAsync(notices, 5)).status, 200);
     EXPECT_EQ(Finish(WebRequest::PostAsync<NoticeMpo>(notices, 7))->datas.size(), server.GetEconomy().notices.size());
@@ -111,8 +112,8 @@ TEST_F(Client, ReachesWhatNoScreenAsksFor) {
 }
 
 TEST(ServerAddress, IsTheTestOneWhileTheSettingsSaySo) {
-    const Player player({.settings = {{{"server.is_testing", "true"}, {"server.production", "http://live.invalid"}}}});
-    EXPECT_THAT(Url::Main(), testing::StartsWith("http://127.0.0.1"));
+    const Player player({.settings = {{{"server.is_testing", "true"}, {"server.test", "http://test.invalid"}}}});
+    EXPECT_EQ(Url::Main(), "http://test.invalid");
 }
 
 }  // namespace
