@@ -3,6 +3,7 @@
 #include "foundation/asset_text.h"
 #include "foundation/data.h"
 #include "foundation/handoff/shop_handoff.h"
+#include "foundation/helpers/animation_helpers.h"
 #include "foundation/localization.h"
 #include "foundation/scene_transition.h"
 #include "foundation/slots_basic_tool.h"
@@ -193,9 +194,7 @@ Task<> CasinoReinforceDialog::FireEffect(Shared<CasinoObjectMpo> mpo, Ref<Partic
     const bool isBuilding = mpo->type == CasinoObjectType::Casino;
     const Ref<Node> effect = isBuilding ? effectAnime->node : particle->node;
     if (isBuilding) image->sprite = IconOf(*mpo);
-    // It starts over if the last upgrade's is still playing.
-    effect->SetActive(false);
-    effect->SetActive(true);
+    Restart(*effect);
     const auto isOver = [=, this] {
         if (!effect->IsActiveSelf()) return true;
         return isBuilding ? effectAnime->CurrentState().normalizedTime >= 1 : particle->Count() == 0;

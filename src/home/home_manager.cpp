@@ -2,8 +2,8 @@
 
 #include "foundation/asset_text.h"
 #include "foundation/data.h"
+#include "foundation/handoff/casino_select_handoff.h"
 #include "foundation/handoff/shop_handoff.h"
-#include "foundation/slots_basic_tool.h"
 #include "foundation/task_custom.h"
 #include "home/home_record.h"
 #include "items/user_info_header.h"
@@ -23,18 +23,11 @@ using Brightmoor::NPC::NPCMoveManager;
 namespace {
 
 bool HasFreeSpin() {
-    return User::AssetsData()->free_roulette_play < User::AssetsData()->free_roulette_limit;
+    return RouletteDialog::WheelWithSpinsLeft() == RouletteDialog::kFreeWheel;
 }
 
 Task<bool> UntilClosed(Ref<Dialog> window) {
     return TaskCustom::WaitUntilStopByAppQuit([window] { return !window->IsOpened(); });
-}
-
-// A tutorial begins a moment after the cover has lifted. True when the game is quitting.
-Task<bool> AwaitTutorialStart() {
-    if (SceneTransition::IsChangeScene) co_await WaitUntil([] { return SceneTransition::IsChangeComplete; });
-    if (!TaskCustom::IsAppQuit) co_await SlotsBasicTool::WaitUntilTutorialStart();
-    co_return TaskCustom::IsAppQuit;
 }
 
 }  // namespace
@@ -71,6 +64,8 @@ void HomeManager::BuildScene(const Shared<HomeMpo>& reply) {
     const int step = TutorialStatusManager::GetTutorialState(TutorialType::Normal);
     _disableTouchBackFilter->SetActive(step == 1 || step == 2);
     UserInfoHeader::AllowInsuaranceChange = true;
+    // Whatever trip between the shop and casino select was under way has ended here.
+    CasinoSelectHandoff::ToShop = CasinoSelectHandoff::FromCasinoSelect = false;
     // The counters woke with the last scene's assets.
     AssetText::UpdateText(0);
 }
@@ -78,9 +73,7 @@ void HomeManager::BuildScene(const Shared<HomeMpo>& reply) {
 Task<> HomeManager::RunFirstTutorial() {
     mainObjectManager->SetIsDisplay(false);
     SwitchRaycastTarget(false);
-    _transparentFilter->SetActive(true);
-    if (co_await AwaitTutorialStart()) co_return;
-    _transparentFilter->SetActive(false);
+    if (co_await AwaitTutorialStart(_transparentFilter)) co_return;
     co_await PlayNormalTutorial(TutorialStatusManager::GetTutorialState(TutorialType::Normal));
     SwitchRaycastTarget(true);
 }
@@ -136,9 +129,7 @@ Task<bool> HomeManager::ShowReport() {
     reportDialog->Initialize();
     if (TutorialStatusManager::GetTutorialState(TutorialType::Visit) != TutorialStatusManager::VisitEndStatus) {
         // The tutorial is about the report, which must not be dismissed before it begins.
-        _transparentFilter->SetActive(true);
-        if (co_await AwaitTutorialStart()) co_return true;
-        _transparentFilter->SetActive(false);
+        if (co_await AwaitTutorialStart(_transparentFilter)) co_return true;
         co_await PlayVisitTutorial();
     }
     co_return co_await UntilClosed(reportDialog->reportDialog);
@@ -166,10 +157,7 @@ void HomeManager::CheckBuyableNPC() {
 }
 
 void HomeManager::CheckReceiveAchieve() {
-    const auto isCollectable = [](const AchieveDataMpo& entry) {
-        return entry.collect_step < entry.step && entry.value >= entry.need_value;
-    };
-    Data::MyPageInduction.Set(!HomeData->achieve->datas.Find(isCollectable));
+    Data::MyPageInduction.Set(!HomeData->achieve->datas.Find(IsCollectable));
 }
 
 void HomeManager::CheckMyPageInduction() {

@@ -45,9 +45,7 @@ void HomeManager::SwitchRaycastTarget(bool on) {
 
 void HomeManager::CloseTutrialDialog() {
     if (tutorial_1->IsOpened()) tutorial_1->TapCloseDialog();
-    if (!tutorial_2->IsOpened()) return;
-    tutorial_2->IsTapClose = true;
-    tutorial_2->TapCloseDialog();
+    tutorial_2->Dismiss();
 }
 
 // With a button, only that button's own handler closes the spotlight; without, any tap does.

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr float kFlightSeconds = 1, kSecondsBetweenSpreads = 5;
+// In seconds: the coin's flight, and the least time between two spreads of income.
+constexpr float duration = 1, _waitTime = 5;
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void MainObjectManager::Update() {
 void MainObjectManager::SpreadIncome(const UserAssetsMpo& assets) {
     const TimeSpan unpaid = Timer::NowDateTime() - assets.aggregate_datetime;
     const BigInt pending = assets.revenue_total * (unpaid.ticks / TimeSpan::kTicksPerMinute);
-    if (pending <= 0 || _waitTimeCount < kSecondsBetweenSpreads) return;
+    if (pending <= 0 || _waitTimeCount < _waitTime) return;
     _waitTimeCount = 0;
     _casinoManager->AddSlotCoin(pending);
 }
@@ -79,7 +80,7 @@ Task<> MainObjectManager::FireEffect() {
 }
 
 Task<> MainObjectManager::MoveCoinsAnime() {
-    co_await Animate(kFlightSeconds, [this](float progress) {
+    co_await Animate(duration, [this](float progress) {
         coinEffectRect->SetActive(progress < 1);
         coinEffectRect->offset = WayTo(*coinEffectRect, *headerCoinRect) * progress;
     });

@@ -14,10 +14,6 @@
 
 namespace {
 
-bool IsCollectable(const AchieveDataMpo& mpo) {
-    return mpo.collect_step < mpo.step && mpo.value >= mpo.need_value;
-}
-
 void ShowAndPlay(Animator& animator, std::string_view state) {
     animator.node->SetActive(true);
     animator.SetEnabled(true);
@@ -33,6 +29,10 @@ Task<> PlayOnce(Ref<Animator> animator, std::string_view state) {
 }
 
 }  // namespace
+
+bool IsCollectable(const AchieveDataMpo& mpo) {
+    return mpo.collect_step < mpo.step && mpo.value >= mpo.need_value;
+}
 
 bool AchieveContent::Initialize(Shared<AchieveDataMpo> mpo, bool isReload) {
     const bool isCollectable = SetReceiveButton(*mpo, isReload);

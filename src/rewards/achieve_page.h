@@ -9,6 +9,9 @@
 #include "items/item.h"
 #include "rewards/page_base.h"
 
+// Its step is reached, and the reward has not been taken yet.
+bool IsCollectable(const AchieveDataMpo& mpo);
+
 class AchieveContent : public Component {
 public:
     // True when the row's reward can be collected. A reload does not replay the effect that says so.

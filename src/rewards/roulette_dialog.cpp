@@ -18,22 +18,20 @@
 
 namespace {
 
-// Each wheel's twelve slots by what they may hold; a category's prizes take its angles in order.
-std::map<ItemCategory, std::deque<float>> SlotAngles(int wheel) {
-    using enum ItemCategory;
-    if (wheel == RouletteDialog::kPaidWheel) {
-        return {{Chips, {150, 60, 330, 240}}, {Insuarance, {90, 180, 270, 0}}, {Diamond, {210, 300, 30, 120}}};
-    }
-    return {{Chips, {90, 0, 270, 180}},
-            {Insuarance, {210, 330, 120}},
-            {RevenuedCoin, {30, 240}},
-            {Diamond, {150, 300, 60}}};
-}
+using Angles = std::deque<float>;
 
-int WheelWithSpinsLeft() {
-    const UserAssetsMpo& assets = *User::AssetsData();
-    if (assets.free_roulette_play < assets.free_roulette_limit) return RouletteDialog::kFreeWheel;
-    return assets.paid_roulette_buy < assets.paid_roulette_sell ? RouletteDialog::kPaidWheel : RouletteDialog::kNoWheel;
+// Each wheel's twelve slots by what they may hold; a category's prizes take its angles in order.
+const Angles _setChipContentRadsFree{90, 0, 270, 180}, _setChipContentRadsPaid{150, 60, 330, 240};
+const Angles _setInsuaranceContentRadsFree{210, 330, 120}, _setInsuaranceContentRadsPaid{90, 180, 270, 0};
+const Angles _setCoinContentRadsFree{30, 240}, _setCoinContentRadsPaid;
+const Angles _setDiamondContentRadsFree{150, 300, 60}, _setDiamondContentRadsPaid{210, 300, 30, 120};
+
+std::map<ItemCategory, Angles> SlotAngles(int wheel) {
+    const bool isPaid = wheel == RouletteDialog::kPaidWheel;
+    return {{ItemCategory::Chips, isPaid ? _setChipContentRadsPaid : _setChipContentRadsFree},
+            {ItemCategory::Insuarance, isPaid ? _setInsuaranceContentRadsPaid : _setInsuaranceContentRadsFree},
+            {ItemCategory::RevenuedCoin, isPaid ? _setCoinContentRadsPaid : _setCoinContentRadsFree},
+            {ItemCategory::Diamond, isPaid ? _setDiamondContentRadsPaid : _setDiamondContentRadsFree}};
 }
 
 // The normalised linear blend of two turns about one axis, the short way round.
@@ -47,6 +45,12 @@ void RemoveLabels(Node& carrier) {
 }
 
 }  // namespace
+
+int RouletteDialog::WheelWithSpinsLeft() {
+    const UserAssetsMpo& assets = *User::AssetsData();
+    if (assets.free_roulette_play < assets.free_roulette_limit) return kFreeWheel;
+    return assets.paid_roulette_buy < assets.paid_roulette_sell ? kPaidWheel : kNoWheel;
+}
 
 Task<> RouletteDialog::Initialize() {
     if (_initializeComplete) co_return _rouletteDialog->Open();
@@ -110,7 +114,7 @@ bool RouletteDialog::PlaceLabels(const RecordList<RouletteDataMpo>& items, int w
     for (const Shared<RouletteDataMpo>& prize : items) {
         const Item item = Item::Create(prize->item).value();
         const Ref<RouletteContent> original = templateFor(item.category);
-        std::deque<float>& angles = freeAngles[item.category];
+        Angles& angles = freeAngles[item.category];
         if (angles.empty()) return false;
 
         const Ref<RouletteContent> label = Instantiate(*original, carrier);

@@ -29,6 +29,9 @@ public:
     static constexpr std::string_view _animationName = "Roulette";
     static constexpr float kBaseAngles[] = {240, 0, 300};
 
+    // The free one comes first.
+    static int WheelWithSpinsLeft();
+
     // Done once the window has begun to open. A wheel that is built already is shown without a request.
     Task<> Initialize();
     void StartInitialize() { Initialize().Forget(); }

@@ -5,6 +5,7 @@
 #include "core/scope_guard.h"
 #include "foundation/asset_text.h"
 #include "foundation/data.h"
+#include "foundation/helpers/animation_helpers.h"
 #include "foundation/localization.h"
 #include "foundation/slots_basic_tool.h"
 #include "foundation/sound_manager.h"
@@ -166,9 +167,7 @@ Task<> ShopPurchaseComplete::SetPurchaseCompleteEvent() {
 
 Task<bool> ShopPurchaseComplete::PlayEffect(Ref<Animator> effect) {
     if (co_await TaskCustom::WaitUntilStopByAppQuit([this] { return !IsOpened(); })) co_return true;
-    // Off and on, so that one that is still playing starts again.
-    effect->node->SetActive(false);
-    effect->node->SetActive(true);
+    Restart(*effect->node);
     const auto hasEnded = [effect] {
         return !effect->node->IsActiveSelf() || effect->CurrentState().normalizedTime >= 1;
     };

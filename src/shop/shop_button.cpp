@@ -8,18 +8,19 @@ namespace Brightmoor::Shop {
 
 void ShopButton::TypeChangeCheck(int type) {
     if (std::exchange(_activeShopType, type) == type) return;
-    if (type >= 1 && std::cmp_less_equal(type, tabs.size())) ShowActive();
+    if (type >= ShopHandoff::kGuestTab && type <= ShopHandoff::kPackTab) ShowActive();
     if (TutorialStatusManager::IsInTutorial(TutorialType::Shop)) TapInsuranceInTutorial = true;
     if (ChangeShopTypeEvent) ChangeShopTypeEvent(type);
 }
 
 void ShopButton::ShowActive() {
-    int type = 0;
-    for (const Tab& tab : tabs) {
-        const bool isActive = ++type == _activeShopType;
-        tab.button->sprite = isActive ? _activeButtonSprite : _notactiveButtonSprite;
-        tab.text->color = isActive ? _activeColor : _notactiveColor;
-    }
+    const auto show = [this](int type, Image& button, Text& text) {
+        button.sprite = type == _activeShopType ? _activeButtonSprite : _notactiveButtonSprite;
+        text.color = type == _activeShopType ? _activeColor : _notactiveColor;
+    };
+    show(ShopHandoff::kGuestTab, *_npcButton, *_npcButtonText);
+    show(ShopHandoff::kInsuranceTab, *_insuranceButton, *_insuranceButtonText);
+    show(ShopHandoff::kPackTab, *_cointicketButton, *_cointicketText);
 }
 
 }  // namespace Brightmoor::Shop

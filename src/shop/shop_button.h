@@ -1,24 +1,19 @@
 #pragma once
 
-#include <array>
-
 #include "engine/ui/controls.h"
+#include "foundation/handoff/shop_handoff.h"
 
 namespace Brightmoor::Shop {
 
 // The row of the three tabs, numbered as in ShopHandoff.
 class ShopButton : public Component {
 public:
-    struct Tab {
-        Ref<Image> button;
-        Ref<Text> text;
-    };
-
     // Choosing the tab that is chosen already does nothing.
     void TypeChangeCheck(int type);
     void Awake() override { ShowActive(); }
 
-    std::array<Tab, 3> tabs;
+    Ref<Image> _npcButton, _insuranceButton, _cointicketButton;
+    Ref<Text> _npcButtonText, _insuranceButtonText, _cointicketText;
     const Sprite *_activeButtonSprite = nullptr, *_notactiveButtonSprite = nullptr;
     Color _activeColor, _notactiveColor;
     std::function<void(int type)> ChangeShopTypeEvent;
@@ -28,7 +23,7 @@ public:
 private:
     void ShowActive();
 
-    int _activeShopType = 1;
+    int _activeShopType = ShopHandoff::kGuestTab;
 };
 
 }  // namespace Brightmoor::Shop

@@ -24,6 +24,7 @@ Task<> ShopManager::Enter() {
     co_await Initialize();
     if (TaskCustom::IsAppQuit) co_return;
     SceneTransition::Complete();
+    InitializeTutrialParent();
 
     TutorialStatusManager::TutorialStatus = _shopMpo->assets->GetTutorialState();
     const ScopeGuard freeTheControls([this] { SwitchRaycastTarget(true); });
@@ -40,8 +41,8 @@ Task<> ShopManager::Initialize() {
     User::SetAssetsData(_shopMpo->assets);
     _shopProductGenerator->Initialize(_shopMpo->products, true);
     _shopProductGenerator->SwitchDisplayCompleteText(_displaytab == kGuestTab);
-    _rouletteDialog->SwitchRouletteUIAction = Bind(this, &ShopManager::SwitchDisplayRouletteUI);
-    _piggybankDialog->AfterOpenPiggyAction = Bind(this, &ShopManager::CheckDisplayPiggybankUI);
+    if (_rouletteDialog) _rouletteDialog->SwitchRouletteUIAction = Bind(this, &ShopManager::AfterPrize);
+    if (_piggybankDialog) _piggybankDialog->AfterOpenPiggyAction = Bind(this, &ShopManager::CheckDisplayPiggybankUI);
     if (!TutorialStatusManager::IsInTutorial(TutorialType::Shop)) {
         CheckDisplayRouletteUI();
         CheckDisplayPiggybankUI();
@@ -80,20 +81,24 @@ void ShopManager::ToBackScene() {
 }
 
 void ShopManager::CheckDisplayRouletteUI() {
-    const UserAssetsMpo& assets = *User::AssetsData();
-    const bool hasFreeSpin = assets.free_roulette_play < assets.free_roulette_limit;
-    SwitchDisplayRouletteUI(hasFreeSpin ? 0 : assets.paid_roulette_buy < assets.paid_roulette_sell ? 1 : 2);
+    SwitchDisplayRouletteUI(_rouletteDialog ? RouletteDialog::WheelWithSpinsLeft() : RouletteDialog::kNoWheel);
 }
 
 void ShopManager::SwitchDisplayRouletteUI(int type) {
-    if (type < 0 || type > 2) return;
-    _rouletteImage->node->SetActive(type != 2);
-    if (type != 2) _rouletteImage->SetSprite(type == 0 ? "bt_shop_1_1" : "bt_shop_1_2");
+    if (type < RouletteDialog::kFreeWheel || type > RouletteDialog::kNoWheel) return;
+    _rouletteImage->node->SetActive(type != RouletteDialog::kNoWheel);
+    _rouletteImage->SetSprite(type == RouletteDialog::kFreeWheel ? "bt_shop_1_1" : "bt_shop_1_2");
+}
+
+void ShopManager::AfterPrize(int wheel) {
+    SwitchDisplayRouletteUI(wheel);
+    // The prize may pay for a card that was out of reach.
+    _shopProductGenerator->Refresh();
 }
 
 void ShopManager::CheckDisplayPiggybankUI() {
     const UserAssetsMpo& assets = *User::AssetsData();
-    _displayPiggy = assets.bank_buy == 0 && assets.bank_volume >= assets.bank_need;
+    _displayPiggy = _piggybankDialog && assets.bank_buy == 0 && assets.bank_volume >= assets.bank_need;
     SwitchDisplayPiggyButton(_displayPiggy);
 }
 

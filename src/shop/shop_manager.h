@@ -36,6 +36,8 @@ public:
     void StartUpdateShop() { UpdateBuyDiamond().Forget(); }
     Task<> UpdateBuyDiamond();
 
+    // Notes where the controls that the tutorial lifts belong.
+    void InitializeTutrialParent();
     Task<> ReadyForTutorial();
     Task<> PlayShopTutorial(int i);
     void CloseTutrialDialog();
@@ -48,6 +50,7 @@ public:
     Ref<Node> _npcTransform, _insuranceTransform, _ticketcoinTransform;
     Ref<PurchaseShopDialog> _purchaseShopDialog;
     Ref<ShopPurchaseComplete> _shopPurchaseComplete;
+    // Either may be absent, and then its button stays hidden.
     Ref<RouletteDialog> _rouletteDialog;
     Ref<PiggybankDialog> _piggybankDialog;
     Ref<Image> _rouletteImage;
@@ -66,6 +69,7 @@ private:
     struct Pointer {
         std::string title, description;
         Ref<Drawable> target;
+        Ref<Node> parent;
         float frameY = 0, arrowY = 100, arrowX = 0;
         bool isArrowUp = false;
     };
@@ -74,6 +78,7 @@ private:
     Task<> Initialize();
     // False when the game quit instead.
     Task<bool> LoadShop();
+    void AfterPrize(int wheel);
 
     // These end the tutorial with Cancelled when the game quits, or a purchase has failed.
     Task<> PlayGuestPhase();
@@ -85,6 +90,8 @@ private:
 
     Shared<ShopMpo> _shopMpo;
     bool _displayPiggy = false;
+    Ref<Node> _customer_pig_parent, _insuranceTab_parent, _insurance_silver_parent;
+    Ref<Node> _buyButtonParent, _completeBuyButtonParent;
 };
 
 }  // namespace Brightmoor::Shop

@@ -1,6 +1,7 @@
 #include "shop/shop_product.h"
 
 #include "foundation/data.h"
+#include "foundation/helpers/object_utility.h"
 #include "foundation/localization.h"
 #include "foundation/slots_basic_tool.h"
 #include "foundation/tutorial/tutorial_status_manager.h"
@@ -68,10 +69,7 @@ void ShopProduct::Initialize(const Look& look, bool complete, bool purchasable, 
 }
 
 void ShopProduct::OpenBuyCheckDialog() {
-    if (TutorialStatusManager::IsInTutorial(TutorialType::Shop) && dialogs._tutorial2->IsOpened()) {
-        dialogs._tutorial2->IsTapClose = true;
-        dialogs._tutorial2->TapCloseDialog();
-    }
+    if (TutorialStatusManager::IsInTutorial(TutorialType::Shop)) dialogs._tutorial2->Dismiss();
     if (!_purphaseable) return OpenNotEnough();
     dialogs._shopBuyCheckDialog->InitializeDialog(ItemSprite(Item::Create(_productData->item_data)->GetSpriteName()),
                                                   _characterIcon ? _characterIcon->sprite : nullptr,
@@ -86,34 +84,34 @@ void ShopProduct::OpenNotEnough() {
 }
 
 void ShopProductGenerator::InitializeList() {
-    for (Shelf* shelf : {&guests, &insurance, &packs}) shelf->cards.clear();
+    _productNPCObjList = _productInsuranceObjList = _productTicketCoinObjList = {};
 }
 
 void ShopProductGenerator::Initialize(const RecordList<ShopProductMpo>& shopProducts, bool firstGenerate) {
-    for (Shelf* shelf : {&guests, &insurance, &packs}) {
-        for (const auto& card : shelf->cards) card->node->SetActive(false);
-        shelf->used = firstGenerate ? shelf->cards.size() : 0;
+    products_ = shopProducts;
+    for (const Cards* cards : {&_productNPCObjList, &_productInsuranceObjList, &_productTicketCoinObjList}) {
+        ObjectUtility::SetActive(*cards, false);
     }
     DisplayableCompleteText = true;
 
-    for (const Shared<ShopProductMpo>& product : shopProducts) {
+    for (const Shared<ShopProductMpo>& product : products_) {
         const std::optional<Item> item = product ? Item::Create(product->item_data) : std::nullopt;
-        Shelf* shelf = item ? ShelfFor(*item) : nullptr;
-        if (!shelf) continue;
+        const Ref<ShopProduct> card = item ? NextCard(*item, firstGenerate) : nullptr;
+        if (!card) continue;
+        const bool isGuest = item->category == ItemCategory::NPC;
         const bool complete = product->buy_count >= product->buy_limit, isFree = IsFreeInTutorial(*item);
-        if (shelf == &guests && !complete) DisplayableCompleteText = false;
+        if (isGuest && !complete) DisplayableCompleteText = false;
         if (isFree) product->price = 0;
 
-        ShopProduct& card = NextCard(*shelf);
-        card.node->name = Format("Product{0}", product->id);
-        card.Initialize(LookOf(*item, product->currency), complete, isFree || CanAfford(*product), product);
-        card.node->SetActive(true);
+        card->node->name = Format("Product{0}", product->id);
+        card->Initialize(LookOf(*item, product->currency), complete, isFree || CanAfford(*product), product);
+        card->node->SetActive(true);
 
-        if (shelf == &guests && product == shopProducts.front()) {
-            Customer_Pig = card.card->node;
+        if (isGuest && product == products_.front()) {
+            Customer_Pig = card->card->node;
             Customer_Pig_Button = Customer_Pig->Get<Drawable>();
-        } else if (shelf == &insurance && item->id == Tutorial_Buy_Insurance) {
-            Insurance_Gold = card.card->node;
+        } else if (item->category == ItemCategory::Insuarance && item->id == Tutorial_Buy_Insurance) {
+            Insurance_Gold = card->card->node;
             Insurance_Gold_Button = Insurance_Gold->Get<Drawable>();
         }
     }
@@ -123,18 +121,19 @@ void ShopProductGenerator::SwitchDisplayCompleteText(bool displayable) {
     _completeText->SetActive(displayable && DisplayableCompleteText);
 }
 
-ShopProductGenerator::Shelf* ShopProductGenerator::ShelfFor(const Item& item) {
-    if (item.category == ItemCategory::NPC) return &guests;
-    if (item.category == ItemCategory::Insuarance) return &insurance;
-    return item.IsCoins() || item.category == ItemCategory::Chips ? &packs : nullptr;
-}
-
-ShopProduct& ShopProductGenerator::NextCard(Shelf& shelf) {
-    if (shelf.used == shelf.cards.size()) {
-        shelf.cards.push_back(Instantiate(*shelf.cardTemplate, *shelf.cardTemplate->node->Parent()));
-        shelf.cards.back()->dialogs = dialogs;
-    }
-    return *shelf.cards[shelf.used++];
+Ref<ShopProduct> ShopProductGenerator::NextCard(const Item& item, bool makeNew) {
+    const auto nextOf = [&](Cards& cards, const Ref<ShopProduct>& original) {
+        const auto spare = std::ranges::find_if(cards, [](const auto& card) { return !card->node->IsActiveSelf(); });
+        if (!makeNew && spare != cards.end()) return *spare;
+        cards.push_back(Instantiate(*original, *original->node->Parent()));
+        cards.back()->dialogs = dialogs;
+        return cards.back();
+    };
+    if (item.category == ItemCategory::NPC) return nextOf(_productNPCObjList, _npcObj);
+    if (item.category == ItemCategory::Insuarance) return nextOf(_productInsuranceObjList, _insuranceObj);
+    if (item.IsCoins() || item.category == ItemCategory::Chips)
+        return nextOf(_productTicketCoinObjList, _ticketcoinObj);
+    return nullptr;
 }
 
 ShopProduct::Look ShopProductGenerator::LookOf(const Item& item, ShopCurrencyType currency) const {

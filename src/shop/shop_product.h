@@ -53,22 +53,18 @@ private:
 // Makes a card for each product and fills the same cards again after every purchase.
 class ShopProductGenerator : public Component {
 public:
-    // The cards of one tab.
-    struct Shelf {
-        Ref<ShopProduct> cardTemplate;
-        std::vector<Ref<ShopProduct>> cards;
-        size_t used = 0;
-    };
-
     // The gold insurance's item id.
     static constexpr int Tutorial_Buy_Insurance = 3;
 
     void InitializeList();
     void Initialize(const RecordList<ShopProductMpo>& shopProducts, bool firstGenerate);
+    // Fills the cards again from the last list, for assets that have changed since.
+    void Refresh() { Initialize(products_, false); }
     // It shows only while every guest is sold out.
     void SwitchDisplayCompleteText(bool displayable);
 
-    Shelf guests, insurance, packs;
+    // The templates, each on its tab.
+    Ref<ShopProduct> _npcObj, _insuranceObj, _ticketcoinObj;
     ShopDialogs dialogs;
     Ref<Node> _completeText;
     // Coins, and diamonds.
@@ -82,9 +78,14 @@ public:
     Ref<Drawable> Customer_Pig_Button, Insurance_Gold_Button;
 
 private:
-    Shelf* ShelfFor(const Item& item);
-    ShopProduct& NextCard(Shelf& shelf);
+    using Cards = std::vector<Ref<ShopProduct>>;
+
+    // The first hidden one of its kind, or a new one; none for what the shop does not show.
+    Ref<ShopProduct> NextCard(const Item& item, bool makeNew);
     ShopProduct::Look LookOf(const Item& item, ShopCurrencyType currency) const;
+
+    Cards _productNPCObjList, _productInsuranceObjList, _productTicketCoinObjList;
+    RecordList<ShopProductMpo> products_;
 };
 
 }  // namespace Brightmoor::Shop

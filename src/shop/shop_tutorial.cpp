@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "foundation/localization.h"
-#include "foundation/scene_transition.h"
-#include "foundation/slots_basic_tool.h"
 #include "foundation/task_custom.h"
 #include "foundation/tutorial/tutorial_status_manager.h"
 #include "kit/window.h"
@@ -20,11 +18,17 @@ Task<> Until(std::function<bool()> condition) {
 
 }  // namespace
 
+void ShopManager::InitializeTutrialParent() {
+    const ShopProductGenerator& cards = *_shopProductGenerator;
+    if (cards.Customer_Pig) _customer_pig_parent = cards.Customer_Pig->Parent();
+    if (cards.Insurance_Gold) _insurance_silver_parent = cards.Insurance_Gold->Parent();
+    _insuranceTab_parent = _insuranceTab->node->Parent();
+    _buyButtonParent = _buyButton->node->Parent();
+    _completeBuyButtonParent = _completeBuyButton->node->Parent();
+}
+
 Task<> ShopManager::ReadyForTutorial() {
-    transparentFilter->SetActive(true);
-    if (SceneTransition::IsChangeScene) co_await Until([] { return SceneTransition::IsChangeComplete; });
-    co_await SlotsBasicTool::WaitUntilTutorialStart();
-    transparentFilter->SetActive(false);
+    if (co_await AwaitTutorialStart(transparentFilter)) co_return;
     co_await PlayShopTutorial(TutorialStatusManager::GetTutorialState(TutorialType::Shop));
 }
 
@@ -40,7 +44,7 @@ Task<> ShopManager::PlayGuestPhase() {
     using Property = FirebaseEventManager::PropertyName;
     SwitchRaycastTarget(false);
     _alignmentLayoutGroup_npc->SetEnabled(false);
-    co_await PointAt({"tr1_32", "tr1_26", _shopProductGenerator->Customer_Pig_Button, -300, -10});
+    co_await PointAt({"tr1_32", "tr1_26", _shopProductGenerator->Customer_Pig_Button, _customer_pig_parent, -300, -10});
     for (const Property property :
          {Property::shop_tutorial, Property::shop_open_timing_in24, Property::shop_open_timing_over24}) {
         FirebaseEventManager::UpdateFirebaseStateProperty(property, 1);
@@ -50,14 +54,15 @@ Task<> ShopManager::PlayGuestPhase() {
 }
 
 Task<> ShopManager::PlayInsurancePhase() {
-    co_await PointAt({"tr1_34", "tr1_28", _insuranceTab, 135, 90});
+    co_await PointAt({"tr1_34", "tr1_28", _insuranceTab, _insuranceTab_parent, 135, 90});
     co_await Until([this] { return tutorial_2->IsClosed() || _shopButton->TapInsuranceInTutorial; });
     co_await CloseSpotlight();
 
     _insuranceAlignmentLayoutGroup->SetEnabled(false);
     SwitchRaycastTarget(false);
     co_await Say("tr1_35", "tr1_29");
-    co_await PointAt({"tr1_36", "tr1_30", _shopProductGenerator->Insurance_Gold_Button, 477, -204, 64, true});
+    co_await PointAt({"tr1_36", "tr1_30", _shopProductGenerator->Insurance_Gold_Button, _insurance_silver_parent, 477,
+                      -204, 64, true});
     co_await GuidePurchase();
     co_await Say("tr1_37", "tr1_31");
     CheckDisplayRouletteUI();
@@ -70,7 +75,7 @@ Task<> ShopManager::GuidePurchase() {
     co_await CloseSpotlight();
     if (!std::exchange(_buyDialog->BuyDialogOpen, false)) throw Cancelled();
 
-    co_await PointAt({.target = _buyButton});
+    co_await PointAt({.target = _buyButton, .parent = _buyButtonParent});
     co_await Until([this] { return _buyDialog->BuyButtonTap; });
     _buyDialog->BuyButtonTap = false;
     co_await CloseSpotlight();
@@ -81,7 +86,7 @@ Task<> ShopManager::GuidePurchase() {
     if (_buyDialog->PurchaseFail) throw Cancelled();
     _shopPurchaseComplete->PurchaseCompletedInTutorial = false;
 
-    co_await PointAt({.target = _completeBuyButton});
+    co_await PointAt({.target = _completeBuyButton, .parent = _completeBuyButtonParent});
     co_await Until([this] { return !_shopPurchaseComplete->IsOpened(); });
     co_await CloseSpotlight();
     co_await Until([this] { return _shopPurchaseComplete->IsClosed(); });
@@ -95,11 +100,11 @@ Task<> ShopManager::PointAt(Pointer pointer) {
     tutorial_2->IsFrameActive = tutorial_2->PlayOpenSE = speaks;
     // The bare arrow points into a window that must stay readable.
     tutorial_2->_dialog->maxAlpha = speaks ? kit::kDimAlpha : 0.15f;
-    const Ref<Node> target = pointer.target->node;
+
     co_await tutorial_2->Initialize(speaks ? Localization::GetText(pointer.title) : "",
-                                    speaks ? Localization::GetText(pointer.description) : "", target, pointer.isArrowUp,
-                                    target->Parent(), pointer.frameY, pointer.arrowY, pointer.target, pointer.arrowX,
-                                    true);
+                                    speaks ? Localization::GetText(pointer.description) : "", pointer.target->node,
+                                    pointer.isArrowUp, pointer.parent, pointer.frameY, pointer.arrowY, pointer.target,
+                                    pointer.arrowX, true);
 }
 
 Task<> ShopManager::Say(std::string number, std::string description) {
@@ -114,9 +119,7 @@ Task<> ShopManager::CloseSpotlight() {
 
 void ShopManager::CloseTutrialDialog() {
     if (tutorial_1->IsOpened()) tutorial_1->TapCloseDialog();
-    if (!tutorial_2->IsOpened()) return;
-    tutorial_2->IsTapClose = true;
-    tutorial_2->TapCloseDialog();
+    tutorial_2->Dismiss();
 }
 
 void ShopManager::SwitchRaycastTarget(bool on) {

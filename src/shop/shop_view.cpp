@@ -32,8 +32,8 @@ View Tiled(const std::string& sprite) {
 }
 
 // Two shelves, and on them the copies of one card.
-View Page(const std::string& name, ShopProductGenerator::Shelf& shelf, Ref<ShopProduct> (*buildCard)(Node&),
-          Vec2 cardSize, int perShelf) {
+View Page(const std::string& name, Ref<ShopProduct>& original, Ref<ShopProduct> (*buildCard)(Node&), Vec2 cardSize,
+          int perShelf) {
     const auto board = [cardSize](int row) {
         // Only a wide screen shows the plants.
         const auto plant = [](float x) { return kit::Picture("shop_plant").Pivot(Anchor::Bottom).At(x, 12); };
@@ -48,7 +48,7 @@ View Page(const std::string& name, ShopProductGenerator::Shelf& shelf, Ref<ShopP
         group.maxNum = perShelf;
     };
     return kit::Layer(name, kit::Repeat(2, board),
-                      kit::Layer("Cards", kit::Template(buildCard).Into(shelf.cardTemplate))
+                      kit::Layer("Cards", kit::Template(buildCard).Into(original))
                           .With<AlignmentLayoutGroup>()
                           .Edit<AlignmentLayoutGroup>(arrange))
         .Do(kit::Plays(AnimationClip(0.25f).Keys("", Channel::Scale, {{0, 0.94f}, {0.25f, 1, Ease::OutBack}})));
@@ -56,22 +56,23 @@ View Page(const std::string& name, ShopProductGenerator::Shelf& shelf, Ref<ShopP
 
 View Pages(ShopManager& self) {
     ShopProductGenerator& generator = *self._shopProductGenerator;
-    return kit::Box("Pages",
-                    Page("Guests", generator.guests, BuildGuestCard, kTallCardSize, 3)
-                        .Into(self._npcTransform)
-                        .Into(self._alignmentLayoutGroup_npc),
-                    Page("Policies", generator.insurance, BuildInsuranceCard, kInsuranceCardSize, 2)
-                        .At(0, -46)
-                        .Children(kit::Paragraph("shop.about_insurance", kit::kOutlined.Sized(26), 660).At(0, 384))
-                        .Into(self._insuranceTransform)
-                        .Into(self._insuranceAlignmentLayoutGroup),
-                    Page("Packs", generator.packs, BuildPackCard, kTallCardSize, 3).Into(self._ticketcoinTransform),
-                    kit::Label("shop.all_guests", kit::kOutlined.Sized(26).Colored(kit::palette::kGold))
-                        .Named("AllGuests")
-                        .Width(680)
-                        .At(0, 412)
-                        .Hidden()
-                        .Into(generator._completeText))
+    return kit::Box(
+               "Pages",
+               Page("Guests", generator._npcObj, BuildGuestCard, kTallCardSize, 3)
+                   .Into(self._npcTransform)
+                   .Into(self._alignmentLayoutGroup_npc),
+               Page("Policies", generator._insuranceObj, BuildInsuranceCard, kInsuranceCardSize, 2)
+                   .At(0, -46)
+                   .Children(kit::Paragraph("shop.about_insurance", kit::kOutlined.Sized(26), 660).At(0, 384))
+                   .Into(self._insuranceTransform)
+                   .Into(self._insuranceAlignmentLayoutGroup),
+               Page("Packs", generator._ticketcoinObj, BuildPackCard, kTallCardSize, 3).Into(self._ticketcoinTransform),
+               kit::Label("shop.all_guests", kit::kOutlined.Sized(26).Colored(kit::palette::kGold))
+                   .Named("AllGuests")
+                   .Width(680)
+                   .At(0, 412)
+                   .Hidden()
+                   .Into(generator._completeText))
         .Dock(Anchor::Bottom, 0, kPagesBottom)
         .Height(kPagesHeight)
         .StretchX();
@@ -127,7 +128,7 @@ Ref<ShopButton> BuildTabs(Node& parent) {
     self->_notactiveButtonSprite = FindSprite("button_violet");
     self->_activeColor = kit::palette::kWhite;
     self->_notactiveColor = Color::Hex(0xefe3fa);
-    const auto tab = [self](int index) {
+    const auto tab = [self](int index, Ref<Image>& button, Ref<Text>& text) {
         constexpr const char *kNames[] = {"Guests", "Insurance", "Packs"},
                              *kKeys[] = {"shop.tab_guests", "shop.tab_insurance", "shop.tab_packs"},
                              *kIcons[] = {"icon_user_1", "icon_shield", "icon_chippack"};
@@ -136,10 +137,14 @@ Ref<ShopButton> BuildTabs(Node& parent) {
         return kit::Button(content, kit::Style::Plain, self, &ShopButton::TypeChangeCheck, index + 1)
             .Named(kNames[index])
             .Size(184, 102)
-            .Into(self->tabs[index].button)
-            .Into(self->tabs[index].text);
+            .Into(button)
+            .Into(text);
     };
-    kit::Row({.spacing = 10}, kit::Repeat(3, tab)).Fit().ApplyTo(*self->node);
+    kit::Row({.spacing = 10}, tab(0, self->_npcButton, self->_npcButtonText),
+             tab(1, self->_insuranceButton, self->_insuranceButtonText),
+             tab(2, self->_cointicketButton, self->_cointicketText))
+        .Fit()
+        .ApplyTo(*self->node);
     return self;
 }
 
@@ -179,7 +184,7 @@ void BuildShop(Node& root) {
     generator->dialogs = {self->_buyDialog, BuildDiamondShortage(screen, buyDiamonds), BuildShopNotEnoughDialog(screen),
                           self->tutorial_2};
     generator->dialogs._shopNotEnoughDialog->_shopButton = self->_shopButton;
-    self->_insuranceTab = self->_shopButton->tabs[ShopHandoff::kInsuranceTab - 1].button;
+    self->_insuranceTab = self->_shopButton->_insuranceButton;
     self->_buyButton = self->_buyDialog->_buyButtonImage;
     self->_completeBuyButton = self->_shopPurchaseComplete->node->GetInChildren<Button>()->image;
 }

@@ -54,7 +54,7 @@ std::string MaterialName(Animal kind, std::string_view part, int variant) {
     return Format("mat_{0}_{1}{2}", NameOf(kind), part, variant);
 }
 
-Ref<ModelRenderer> AddFigure(Node& node, const Look& look, int detail) {
+Ref<ModelRenderer> AddFigure(Node& node, const Look& look, float detail) {
     const auto figure = node.Add<ModelRenderer>(Model::Load(NameOf(look.kind), detail));
     for (const char* part : {"head", "body"}) {
         const std::string material = look.costume.empty() ? MaterialName(look.kind, part, look.variant) : look.costume;

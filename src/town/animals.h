@@ -42,13 +42,21 @@ inline Look Celebrity() {
     return {.kind = Animal::Dog, .outfit = {"top_hat", "sunglasses", "bow_tie"}, .costume = "mat_celebrity"};
 }
 
+inline Look Clerk() {
+    return {.kind = Animal::Dog, .outfit = {"bow_tie"}, .costume = "mat_cashier"};
+}
+
 // "bear", "bunny" and so on.
 std::string NameOf(Animal kind);
 // `part` is "head" or "body".
 std::string MaterialName(Animal kind, std::string_view part, int variant);
 
 // Gives the node the animal's bones, its head and body (the node's first two skinned meshes) and its outfit.
-Ref<ModelRenderer> AddFigure(Node& node, const Look& look, int detail);
+Ref<ModelRenderer> AddFigure(Node& node, const Look& look, float detail);
+// For the town, where a figure keeps under 800 triangles: one with an outfit is made coarser to pay for it.
+inline float TownDetail(const Look& look) {
+    return look.outfit.empty() ? 1 : 0.85f;
+}
 // A figure that is smooth enough to fill a third of the screen. It has no shadow; "guest_shadow" is one.
 View Portrait(const Look& look);
 

@@ -111,4 +111,25 @@ TEST_F(Collection, AFailedBalloonShowsTheErrorAndCreditsNothing) {
     EXPECT_EQ(AssetText::Coin(), before);
 }
 
+TEST_F(Collection, AnOlderReplyThatLacksTheBatchDoesNotLoseItsCoins) {
+    EnterWithFullSafe();
+    const BigInt before = server.Assets().coin;
+    player.network.latency = 3;
+    home->GetChipReward().Forget();
+    player.Tap("Machine0");
+    player.Wait(3);
+    ExpectCounterToMatchServer();
+    EXPECT_GT(server.Assets().coin, before);
+}
+
+TEST_F(Collection, EverythingCanBeCollectedWhileTheBalloonIsSwitchedOff) {
+    EnterWithFullSafe();
+    home->mainObjectManager->SwitchPushableSpeechBaloon(false);
+    EXPECT_FALSE(player.CanTap("Balloon"));
+    home->casinoManager->CollectAllCoins();
+    EXPECT_EQ(Glowing(), 0);
+    ExpectCounterToMatchServer();
+    EXPECT_EQ(server.Assets().coin, expected);
+}
+
 }  // namespace

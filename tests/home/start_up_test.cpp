@@ -1,5 +1,5 @@
 #include "home/home_fixture.h"
-#include "server/records/codec.h"
+#include "journeys/tamper.h"
 
 namespace {
 
@@ -17,14 +17,7 @@ TEST_F(StartUp, AFaultyHomeRecordOpensTheErrorDialog) {
     for (const auto& spoil : faults) {
         SCOPED_TRACE(&spoil - faults);
         player.Restart();
-        player.network.intercept = [&](const HttpRequest& request) {
-            HttpResponse response = player.network.Send(request);
-            if (!request.url.ends_with("Home/Login")) return response;
-            const Shared<HomeMpo> record = MessagePack::Deserialize<HomeMpo>(response.body);
-            spoil(*record);
-            response.body = MessagePack::Serialize(record);
-            return response;
-        };
+        Tamper(player, "Home/Login", spoil);
         player.WaitAndTap("Title/Start");
         player.UntilText(Localization::GetText("52"));
         EXPECT_FALSE(HomeManager::HomeData);
@@ -82,6 +75,13 @@ TEST_F(StartUp, OnlyADeveloperGetsTheDeveloperTools) {
     player.Hold("Forget", 1.2f);
     UntilScene("Title");
     EXPECT_FALSE(User::IsRegistered());
+}
+
+TEST_F(StartUp, ATutorialThatIsDueInAnotherCasinoTakesTheTaxiAtOnce) {
+    Enter();
+    server.Arrange([](Backend::Turn& turn) { turn.account.tutorial.normal = 2; });
+    SceneTransition::Change("Home");
+    UntilScene("CasinoSelect");
 }
 
 class FirstTutorial : public Home, public testing::WithParamInterface<Vec2> {

@@ -84,4 +84,22 @@ TEST_F(Upgrade, CoinsJustTakenFromAMachineCanBeSpent) {
     EXPECT_EQ(server.Inspect().objectLevels[0], 2);
 }
 
+TEST_F(Upgrade, AFailedOneShowsTheErrorAndChangesNothing) {
+    Open(std::vector(6, 1), 600);
+    FailNext("Home/LevelUp");
+    player.Tap("Object1/LevelUp");
+    player.UntilText(Localization::GetText("52"));
+    player.Wait(1);
+    EXPECT_TRUE(player.Logged("強化失敗"));
+    EXPECT_EQ(AssetText::Coin(), 600);
+    EXPECT_EQ(player.Text("Object1/Level"), "Lv1");
+}
+
+TEST_F(Upgrade, ItsCoinButtonLeadsToTheShopsPacks) {
+    Open(std::vector(6, 1), 0);
+    player.Tap("upgrade.get_coins");
+    UntilScene("Shop");
+    EXPECT_TRUE(player.CanTap("Product21/Card"));
+}
+
 }  // namespace

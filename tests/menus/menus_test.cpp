@@ -63,6 +63,21 @@ TEST_F(Menus, AchievementsAreCollectedSinglyHoweverLateTheReplyAndThenAllAtOnce)
     EXPECT_FALSE(player.Sees("receive_all"));
 }
 
+TEST_F(Menus, ACollectThatFailsShowsTheErrorAndGrantsNothing) {
+    for (const auto& [control, failure] : {std::pair{"Achievement/receive", "アチーブ報酬受け取り失敗"},
+                                           {"receive_all", "アチーブ報酬全受け取り失敗"}}) {
+        player.Restart();
+        player.network.isOn = true;
+        ClearAchievements();
+        OpenMyPage("my_page.achievements");
+        player.network.isOn = false;
+        player.WaitAndTap(control);
+        player.UntilText(Localization::GetText("52"));
+        ExpectHeaderShowsTheServersAssets();
+        EXPECT_TRUE(player.Logged(failure));
+    }
+}
+
 TEST_F(Menus, TheLastStepOfAnAchievementLeavesItsRowDone) {
     server.Arrange([](Backend::Turn& turn) {
         turn.account.objectLevels[0] = 50;
@@ -192,6 +207,8 @@ TEST_F(Menus, TheSwitchesTakeEffectAtOnceAndAreKept) {
     EXPECT_EQ(player.audio.Music(), "home_bgm");
     EXPECT_FALSE(menus.settings->se->IsOn());
     EXPECT_TRUE(menus.settings->japanese->IsOn());
+    player.Tap("settings.english");
+    EXPECT_FALSE(player.SeesText("効果音"));
 }
 
 TEST_F(Menus, TheSettingsLeadToTakeoverAndDeletion) {
@@ -230,6 +247,10 @@ TEST_F(Menus, TheContactFormOpensAnEscapedMailOnceItIsComplete) {
     EXPECT_THAT(player.openedUrls.at(0), HasSubstr("a%26b%3Dc%3F%0A%E6%97%A5"));
     OpenFromSettings("contact.title");
     EXPECT_FALSE(player.CanTap("contact.send"));
+
+    ContactManager::SetMailAddress("other@tallowmere.example");
+    player.Restart();
+    EXPECT_EQ(ContactManager::MailAddress(), "other@tallowmere.example");
 }
 
 TEST_F(Menus, EveryWindowFitsItsJapaneseTexts) {

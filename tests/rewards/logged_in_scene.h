@@ -9,9 +9,9 @@
 #include "foundation/handoff/home_handoff.h"
 #include "foundation/slots_basic_tool.h"
 #include "items/user_info_header.h"
+#include "journeys/tamper.h"
 #include "kit/kit.h"
 #include "server/client/controllers.h"
-#include "server/records/codec.h"
 #include "services/ads/ad_presenter.h"
 #include "services/purchase/purchase_manager.h"
 
@@ -54,19 +54,6 @@ protected:
         EXPECT_EQ(player.Text("Header/Coins"), SlotsBasicTool::CoinAbbreviatedNotation(assets.coin));
         EXPECT_EQ(player.Text("Header/Diamonds"), ToText(assets.diamond()));
         EXPECT_EQ(AssetText::Chips(), assets.chips);
-    }
-
-    // From now on the server's replies to that operation pass through `change`.
-    template <class Record>
-    void Tamper(std::string operation, std::function<void(Record&)> change) {
-        player.network.intercept = [=, this](const HttpRequest& request) -> std::optional<HttpResponse> {
-            if (!request.url.ends_with(operation)) return std::nullopt;
-            HttpResponse response = player.network.Send(request);
-            const auto reply = MessagePack::Deserialize<Record>(response.body);
-            change(*reply);
-            response.body = MessagePack::Serialize(*reply);
-            return response;
-        };
     }
 
     Player player{TestScene([](Node& root) { kit::Screen(root); })};

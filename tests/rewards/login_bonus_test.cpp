@@ -62,7 +62,7 @@ TEST_F(LoginBonus, ShowsThePageOfALongCalendarThatHoldsToday) {
 
 TEST_F(LoginBonus, AnEmptyCalendarCanStillBeReceivedAndLeft) {
     HomeHandoff::HomeData->loginBonus->datas.clear();
-    Tamper<HomeMpo>("GetLoginBonus", [](HomeMpo& reply) { reply.loginBonus->datas.clear(); });
+    Tamper<HomeMpo>(player, "GetLoginBonus", [](HomeMpo& reply) { reply.loginBonus->datas.clear(); });
     Open();
     player.Tap("receive");
     player.WaitAndTap("LoginBonusResult/ok");

@@ -1,7 +1,9 @@
+#include "foundation/localization.h"
 #include "platform/stand_ins/stand_in_store.h"
 #include "rewards/logged_in_scene.h"
 #include "rewards/piggybank_dialog.h"
 #include "rewards/roulette_dialog.h"
+#include "server/client/loading.h"
 
 namespace {
 
@@ -122,12 +124,12 @@ TEST_F(Prizes, TheFreeWheelHoldsBackItsPrizeThenGivesWayToThePaidOneWhichClosesW
 
 TEST_F(Prizes, AfterAnySpinThatLeavesOneThePlayerCanSpinAgainOrLeave) {
     std::string won;
-    Tamper<RouletteMpo>("Play", [&](RouletteMpo& reply) {
+    Tamper<RouletteMpo>(player, "Play", [&](RouletteMpo& reply) {
         reply.assets->free_roulette_limit = 9;
         reply.get_item->item = won;
     });
     Await(roulette->Initialize());
-    for (const char* item : {"5_1_1", "1_0_3", "nonsense"}) {
+    for (const char* item : {"5_1_1", "2_1_9", "4_0_0", "1_0_3", "nonsense"}) {
         won = item;
         server.Arrange([](Backend::Turn& turn) { turn.assets.free_roulette_play = 0; });
         player.WaitAndTap("Free/Spin");
@@ -138,9 +140,27 @@ TEST_F(Prizes, AfterAnySpinThatLeavesOneThePlayerCanSpinAgainOrLeave) {
     }
 }
 
+TEST_F(Prizes, ASpinWhoseRequestFailsIsNotUsedUp) {
+    Await(roulette->Initialize());
+    player.Until("Free/Spin");
+    player.network.isOn = false;
+    player.Tap("Free/Spin");
+    player.UntilText(Localization::GetText("52"));
+    EXPECT_FALSE(Loading::IsOpen());
+    EXPECT_TRUE(UserInfoHeader::AllowInsuaranceChange);
+    EXPECT_TRUE(roulette->_freeSpinButton->interactable && player.Sees("Roulette/Close"));
+    EXPECT_EQ(server.Assets().free_roulette_play, 0);
+}
+
+TEST_F(Prizes, ADeveloperCanHaveTheDaysSpinsBack) {
+    Arrange([](Backend::Turn& turn) { turn.account.isDeveloper = true, turn.assets.free_roulette_play = 1; });
+    RouletteDialog::ResetRoulette();
+    EXPECT_EQ(server.Assets().free_roulette_play, 0);
+}
+
 TEST_F(Prizes, AWheelThatCannotBeBuiltStaysClosedAndABuiltOneReopensWithoutARequest) {
     std::string first = "1_0_1";
-    Tamper<RouletteMpo>("LoadData", [&](RouletteMpo& reply) { reply.items[0]->item = first; });
+    Tamper<RouletteMpo>(player, "LoadData", [&](RouletteMpo& reply) { reply.items[0]->item = first; });
     Await(roulette->Initialize());
     EXPECT_FALSE(player.Sees("Roulette")) << "a fourth diamond prize has no slot";
     first = "2_1_100";
@@ -168,6 +188,8 @@ TEST_F(Prizes, ThePiggyBankBreaksOnceBoughtAndItsTicketsCountWhenTheyLand) {
     EXPECT_TRUE(player.SeesText("FULL!"));
 
     const int tickets = server.Assets().chips;
+    Application::Service<StandInStore>().nextFailure = PurchaseFailureReason::UserCancelled;
+    player.WaitAndTap("Piggybank/Buy");
     player.WaitAndTap("Piggybank/Buy");
     player.WaitAndTap("Confirm");
     player.Until([&] { return opened == 1; });

@@ -1,10 +1,11 @@
 #include "core/strings.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/scenes.h"
-#include "foundation/handoff/shop_handoff.h"
 #include "foundation/localization.h"
 #include "foundation/slots_basic_tool.h"
 #include "journeys/journey.h"
+#include "journeys/tamper.h"
+#include "shop/shop_manager.h"
 #include "town/guests/npc_move.h"
 
 namespace {
@@ -105,11 +106,15 @@ TEST_P(ShopTutorial, GoesOnAfterARestartInTheMiddle) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopTutorial, testing::Values(Vec2{1080, 2400}, Vec2{720, 1280}));
 
-TEST_F(InTheShop, ThePigIsShownAtItsRealPriceOnceTheFreeOneIsGone) {
+TEST_F(InTheShop, OutsideItsScriptTheTutorialGivesNeitherGiftTwice) {
     StartAtHome([](Turn& turn) { turn.account.tutorial.shop = 1; });
-    ShopHandoff::_displaytab = ShopHandoff::kPackTab;
+    Brightmoor::Shop::ShopManager::ChangeDisplayDefaultTab(ShopHandoff::kPackTab);
     SceneTransition::Change("Shop");
     UntilScene("Shop");
+    player.Tap("Tabs/Insurance");
+    Buy(13);
+    Buy(13);
+    EXPECT_EQ(player.Text("Header/Insurance"), "2d 23h");
     player.Tap("Tabs/Guests");
     EXPECT_EQ(player.Text("Product1/Price"), "0");
     Buy(1);
@@ -138,6 +143,38 @@ TEST_F(InTheShop, EveryKindOfProductIsBoughtAndTheHeaderFollows) {
     EXPECT_TRUE(player.Sees("Product5/SoldOut"));
     EXPECT_FALSE(player.CanTap("Product5/Card"));
     EXPECT_FALSE(player.Sees("AllGuests"));
+}
+
+TEST_F(InTheShop, AmountsBeyondThirtyTwoBitsAreShownAndBoughtAtFullSize) {
+    StartAtHome([](Turn& turn) { turn.assets.free_diamond = 100; });
+    Tamper<ShopMpo>(player, "LoadShopData", [](ShopMpo& reply) {
+        const auto product = [&](int id) { return reply.products.Find([id](auto& each) { return each.id == id; }); };
+        product(21)->item_data = "2_1_5000000000";
+        // Its low 32 bits are a price that the player could pay.
+        product(22)->price = BigInt::Pow(2, 32) + 1;
+        product(23)->item_data = "1_0_10";
+    });
+    GoToShop();
+    player.Tap("Tabs/Packs");
+    EXPECT_THAT(player.Text("Product21"),
+                testing::HasSubstr("×" + SlotsBasicTool::CoinAbbreviatedNotation(BigInt::Parse("5000000000"))));
+    EXPECT_FALSE(player.Sees("Product23")) << "diamonds have no card";
+    player.WaitAndTap("Product22/Card");
+    player.WaitAndTap("DiamondShortage/Close");
+    Buy(21);
+    ExpectHeaderToMatchServer();
+    EXPECT_THAT(player.LoggedErrors(), testing::IsEmpty());
+}
+
+TEST_F(InTheShop, ARoulettePrizeMakesTheCardsThatItPaysForAffordable) {
+    Enter([](Turn& turn) { turn.assets.free_diamond = 0; });
+    Tamper<RouletteMpo>(player, "Roulette/Play", [](RouletteMpo& reply) { reply.assets->free_diamond = 10; });
+    for (const char* control :
+         {"Front/Roulette", "Free/Spin", "GetItem/ok", "Roulette/Close", "Tabs/Packs", "Product31/Card"}) {
+        player.WaitAndTap(control);
+    }
+    player.Wait(1);
+    EXPECT_TRUE(player.CanTap("Buy/Confirm"));
 }
 
 TEST_F(InTheShop, InsuranceShowsInTheHeaderOnlyWhenItsEffectHasLanded) {
@@ -214,6 +251,8 @@ TEST_F(InTheShop, EveryWayThroughTheShortageDialogsLeadsBack) {
     take({"Footer/Upgrade", "Object1/LevelUp", "CoinNotEnough/ToShop"}, "Shop");
     EXPECT_TRUE(player.CanTap("Product21/Card"));
     take({"Tabs/Guests", "Product1/Card", "ToSlots"}, "CasinoSelect");
+    take({"Enter"}, "Slot");
+    take({"Back"}, "CasinoSelect");
     take({"Back"}, "Shop");
     EXPECT_TRUE(player.CanTap("Product1/Card"));
     take({"Back"}, "Home");
@@ -221,6 +260,15 @@ TEST_F(InTheShop, EveryWayThroughTheShortageDialogsLeadsBack) {
     take({"Footer/Upgrade", "Object1/LevelUp", "CoinNotEnough/ToSlots"}, "CasinoSelect");
     take({"Change", "ToShop"}, "Shop");
     take({"Back"}, "CasinoSelect");
+    take({"Back"}, "Home");
+
+    // A trip that ends at home by another way leaves no way back behind.
+    take({"Footer/Shop", "Product1/Card", "ToSlots"}, "CasinoSelect");
+    take({"Enter"}, "Slot");
+    player.Tap("Spin");
+    player.Wait(20);
+    take({"Back", "slot.go_home"}, "Home");
+    take({"Footer/Visit"}, "CasinoSelect");
     take({"Back"}, "Home");
 }
 

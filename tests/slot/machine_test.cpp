@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "app/player.h"
+#include "core/files.h"
 #include "core/strings.h"
 #include "engine/application.h"
 #include "engine/scene/time.h"
 #include "foundation/data.h"
+#include "slot/game/spin_button_manager.h"
 #include "slot/rigging.h"
 
 namespace {
@@ -291,6 +293,73 @@ TEST_F(Machine, OnlyADeveloperGetsThePanelAndItsChangesOutlastTheScene) {
     EXPECT_EQ(player->Text("ForceSpecial"), "次Special On");
     EXPECT_EQ(Game().winLotHistory.back().winner, &SymbolOf(Special));
     player->UntilText("FPS: 6");
+}
+
+TEST_F(Machine, ThePanelEditsTheOddsAndFlipsItsOtherSwitches) {
+    visit->assets->debug = true;
+    Sit();
+    for (const char* key : {"Panel/Show", "NoLosses", "NoInsurance", "Blur", "Export"}) player->Tap(key);
+    EXPECT_TRUE(SlotGameParameter::IgnoreNoneWinDebug && SlotGameParameter::IgnoreInsuranceWinDebug);
+    EXPECT_TRUE(player->Logged("Editor only"));
+    for (const auto& [editor, cell] : {std::pair{"EditEffects", "Cell1_0"}, {"EditSettings", "Cell2_7"}}) {
+        player->Tap(editor);
+        player->Tap(cell);
+        player->Press(InputEvent::Key::End);
+        player->Type("1");
+        player->Press(InputEvent::Key::Enter);
+    }
+    EXPECT_EQ(SlotMasterDataManager::MstWinEffects[1].effectProbability, 151);
+    EXPECT_EQ(SlotMasterDataManager::MstCasinoSettings[2].winProbabilities[7], 401);
+
+    player->Tap("Spin");
+    EXPECT_FALSE(Game().reelManager->reels[0]->reelItems[0]->graphicMotionVectorsEnabler);
+    player->Tap("Reload");
+    player->Until([] { return Game().chip == 20; });
+}
+
+TEST_F(Machine, AnExportReplacesTheFileOfThatName) {
+    Sit();
+    SlotGameManager::ExportFile("lots", "1,2,3");
+    SlotGameManager::ExportFile("lots", "4");
+    EXPECT_EQ(ReadFile(CurrentPlatform().facts.dataFolder + "/_DebugObject/lots.csv"), "4\n");
+}
+
+TEST_F(Machine, WhileTheLongPressIsBeingTaughtATapDoesNotSpin) {
+    Sit();
+    SpinButtonManager& button = *Game().spinButtonManager;
+    button.isTutorialAutoSpinWait = true;
+    button.tutorialAutoSpinObject = Game().communicationFailureDialog;
+    player->Tap("Spin");
+    EXPECT_EQ(Game().chip, 20);
+    player->Hold("Spin", 1.1f);
+    EXPECT_TRUE(Game().isAutoSpin && player->display.neverSleep);
+    EXPECT_EQ(Game().chip, 19);
+}
+
+TEST_F(Machine, OnlyACellThatIsMarkedSpecialCanBeHiddenAsOne) {
+    Sit();
+    const auto& reels = Game().reelManager->reels;
+    reels[1]->reelItems[2]->ReelData.isSpecial = true;
+    Game().reelManager->SpecialSetActive(false);
+    for (const auto& reel : reels) {
+        for (const auto& cell : reel->reelItems) EXPECT_NE(cell->node->IsActiveSelf(), cell->ReelData.isSpecial);
+    }
+}
+
+TEST_F(Machine, WithoutThePlayersAssetsTheChipDialogCountsNoDiamonds) {
+    player.emplace(PlayerOptions{.game = {.scene = "Slot"}});
+    player->WaitAndTap("Chips");
+    player->Until("slot.trade");
+    EXPECT_EQ(player->Text("Held"), "0");
+    player->Tap("BuyChips/Close");
+    player->Until("Spin");
+}
+
+TEST_F(Machine, AResultThatLacksItsPlayersStillOpens) {
+    Sit();
+    Game().Result(Shared<VisitResultMpo>::New());
+    player->Until("slot.go_home");
+    EXPECT_TRUE(player->Logged("リザルトUIの初期化失敗"));
 }
 
 TEST_F(Machine, EveryTextFitsInBothLanguages) {

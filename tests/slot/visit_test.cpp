@@ -208,11 +208,22 @@ TEST_F(Visit, AnotherCasinoCostsItsPriceAndWithoutItTheShopIsOffered) {
     player.WaitAndTap("ToShop");
     UntilArrived();
     Arrange(20, -5, 0);
+    server.Arrange([](Backend::Turn& turn) { turn.account.guestRanks[0] = 8; }, User::PublicId());
     player.WaitAndTap("Back");
     player.Until("Enter");
     EXPECT_EQ(player.Text("Owner/Row/Name"), owner);
     EXPECT_EQ(player.Text("Row/Coins"), "-5");
+    EXPECT_GT(BigInt::Parse(ReplaceAll(player.Text("Price"), ",", "")).Abs(), price);
     EXPECT_FALSE(CasinoSelectManager::FromCasinoSelect);
+}
+
+TEST_F(Visit, NothingElseCanBeChosenWhileEntering) {
+    Browse();
+    player.network.latency = 2;
+    player.Tap("Enter");
+    player.Wait(1);
+    EXPECT_FALSE(player.CanTap("Change") || player.CanTap("Back"));
+    player.Until("Spin");
 }
 
 TEST_F(Visit, TooFewTicketsKeepThePlayerOutside) {

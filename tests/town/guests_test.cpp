@@ -62,6 +62,16 @@ TEST(Animals, StayUnderEightHundredTrianglesAndHaveEveryColour) {
     }
 }
 
+TEST(Animals, StayUnderEightHundredTrianglesInTheirOutfits) {
+    for (Animals::Look look : {Animals::Celebrity(), Animals::Clerk()}) {
+        const Model& model = Model::Load(Animals::NameOf(look.kind), Animals::TownDetail(look));
+        look.outfit.insert(look.outfit.end(), {"head", "body"});
+        size_t triangles = 0;
+        for (const std::string& part : look.outfit) triangles += model.FindMesh(part)->triangles.size();
+        EXPECT_LT(triangles, 800) << look.costume;
+    }
+}
+
 TEST_F(Guests, StartAsManyAsTheBestRankSays) {
     struct Case {
         int rank, seated, members, limit;

@@ -82,8 +82,14 @@ ShopMpo Buy(Turn& turn, const Form& form) {
     } else {
         turn.PayDiamonds(product.price.ClampToInt());
     }
-    turn.Grant(ware->prize);
     int& step = turn.account.tutorial.shop;
+    if (step == 1 && id == turn.economy.shop.tutorialInsurance) {
+        // Taken ahead of its step it stays free, so it must not add up.
+        const DateTime end = turn.now + TimeSpan::FromHours(ware->prize.amount);
+        turn.assets.insurance_datetime = std::max(turn.assets.insurance_datetime, end);
+    } else {
+        turn.Grant(ware->prize);
+    }
     if ((step == 1 && id == kPig) || (step == 2 && id == turn.economy.shop.tutorialInsurance)) ++step;
 
     ShopMpo reply = ShopReply(turn, before);

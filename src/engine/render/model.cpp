@@ -85,7 +85,7 @@ private:
 
 class ModelReader {
 public:
-    ModelReader(int detail, std::function<std::string(const std::string&)> include)
+    ModelReader(float detail, std::function<std::string(const std::string&)> include)
         : detail_(detail), include_(std::move(include)) {}
 
     void Read(std::string_view text) {
@@ -137,7 +137,7 @@ private:
     Surface Ball(const Line& line) {
         const Affine place = Affine::FromPose(line.Triple(line.After("at")), line.Option("turn", Vec3{}),
                                               line.Triple(line.After("size")));
-        return Shapes::Ball(place, line.Count("sides", 8, 3) * detail_, line.Count("rings", 4, 2) * detail_,
+        return Shapes::Ball(place, Detailed(line.Count("sides", 8, 3), 3), Detailed(line.Count("rings", 4, 2), 2),
                             BoneIndex(line.Word(1)), PaintIndex(line.Word(2)));
     }
 
@@ -148,20 +148,20 @@ private:
                 {line.Triple(at + 2), line.Number(at + 5), BoneIndex(line.Word(at)), PaintIndex(line.Word(at + 1))});
         }
         if (knots.size() < 2) throw std::runtime_error("a tube needs two knots");
-        return Shapes::Tube(knots, {line.Count("sides", 6, 3) * detail_, detail_, line.Option("cap", 1.f),
+        return Shapes::Tube(knots, {Detailed(line.Count("sides", 6, 3), 3), Detailed(1, 1), line.Option("cap", 1.f),
                                     line.Option("squash", Vec3::All(1))});
     }
 
     Surface Spot(const Line& line) const {
         return Shapes::Disc(line.Pair(line.After("at")), line.Pair(line.After("size")), line.Option("turn", 0.f),
-                            line.Count("sides", 8, 3) * detail_, detail_);
+                            Detailed(line.Count("sides", 8, 3), 3), Detailed(1, 1));
     }
 
     Surface Stroke(const Line& line) const {
         std::vector<Vec2> points;
         for (const size_t at : line.Every("|")) points.push_back(line.Pair(at));
         if (points.size() < 2) throw std::runtime_error("a line needs two points");
-        return Shapes::Stroke(points, line.Option("width", 1.4f), detail_);
+        return Shapes::Stroke(points, line.Option("width", 1.4f), Detailed(1, 1));
     }
 
     void AddShape(const Line& line, Surface shape) {
@@ -245,7 +245,11 @@ private:
         return static_cast<std::uint8_t>(index);
     }
 
-    int detail_;
+    int Detailed(int count, int least) const {
+        return std::max(static_cast<int>(std::lround(static_cast<float>(count) * detail_)), least);
+    }
+
+    float detail_;
     std::function<std::string(const std::string&)> include_;
     size_t mesh_ = 0;
     // The last shape, on which marks are laid.
@@ -284,16 +288,16 @@ std::vector<Color> Mesh::Palette(const Material* material) const {
     return palette;
 }
 
-const Model& Model::Load(std::string_view name, int detail) {
-    static std::map<std::pair<std::string, int>, Model> loaded;
+const Model& Model::Load(std::string_view name, float detail) {
+    static std::map<std::pair<std::string, float>, Model> loaded;
     const std::pair key(std::string(name), detail);
     if (const auto known = loaded.find(key); known != loaded.end()) return known->second;
     const auto read = [](const std::string& model) { return ReadModelFile(model + ".model"); };
     return loaded[key] = Parse(read(key.first), detail, read);
 }
 
-Model Model::Parse(std::string_view text, int detail, const std::function<std::string(const std::string&)>& include) {
-    ModelReader reader(std::max(detail, 1), include);
+Model Model::Parse(std::string_view text, float detail, const std::function<std::string(const std::string&)>& include) {
+    ModelReader reader(detail, include);
     reader.Read(text);
     return std::move(reader.model);
 }

@@ -66,11 +66,11 @@ struct Model {
     std::vector<Bone> bones;
     std::vector<Mesh> meshes;
 
-    // `detail` multiplies the sides and rings of every shape: 1 for a crowd, 2 or 3 for a close-up.
+    // `detail` multiplies the sides and rings of every shape: about 1 for a crowd, 2 or 3 for a close-up.
     // Throws std::runtime_error, naming the line, when the file is missing or faulty.
-    static const Model& Load(std::string_view name, int detail = 1);
+    static const Model& Load(std::string_view name, float detail = 1);
     // `include` gives the text of another model by its name.
-    static Model Parse(std::string_view text, int detail,
+    static Model Parse(std::string_view text, float detail,
                        const std::function<std::string(const std::string&)>& include = {});
 
     // Null when there is none.

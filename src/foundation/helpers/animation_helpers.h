@@ -46,3 +46,9 @@ public:
 
     Signal<> event1, event2, event3;
 };
+
+// Shows the node from the start of its animation, also when that is still playing.
+inline void Restart(Node& node) {
+    node.SetActive(false);
+    node.SetActive(true);
+}

@@ -1,5 +1,7 @@
 #include "foundation/tutorial/overlays.h"
 
+#include "foundation/scene_transition.h"
+#include "foundation/slots_basic_tool.h"
 #include "foundation/task_custom.h"
 
 Task<> TutorialMessage::Show(std::string tutrialNum, std::string tutrialDesc, std::function<bool()> isReady) {
@@ -61,6 +63,12 @@ void Tutorial2::TapCloseDialog() {
     _dialog->Close();
 }
 
+void Tutorial2::Dismiss() {
+    if (!IsOpened()) return;
+    IsTapClose = true;
+    TapCloseDialog();
+}
+
 // Keeps the control on its place and the arrow on the control when the screen changes shape under them.
 void Tutorial2::LateUpdate() {
     if (!_standIn || !_targetRect) return;
@@ -116,4 +124,13 @@ void Tutorial5::Initialize(std::string titleText, std::string descriptionText) {
     _tutorialTitleText->text = std::move(titleText);
     _tutorialDescriptionText->text = std::move(descriptionText);
     _dialog->Open();
+}
+
+Task<bool> AwaitTutorialStart(Ref<Node> filter) {
+    filter->SetActive(true);
+    if (SceneTransition::IsChangeScene) co_await WaitUntil([] { return SceneTransition::IsChangeComplete; });
+    if (TaskCustom::IsAppQuit) co_return true;
+    co_await SlotsBasicTool::WaitUntilTutorialStart();
+    filter->SetActive(false);
+    co_return TaskCustom::IsAppQuit;
 }

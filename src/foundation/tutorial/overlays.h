@@ -43,6 +43,8 @@ public:
                       float arrowX = 0, bool isActive = true);
     // Only while IsTapClose is set.
     void TapCloseDialog();
+    // Closes an open spotlight, whether or not a tap could.
+    void Dismiss();
     bool IsOpened() const { return _dialog->IsFullyOpened(); }
     bool IsClosed() const { return _dialog->IsClosed(); }
 
@@ -80,3 +82,7 @@ public:
     Ref<Dialog> _dialog;
     Ref<Text> _tutorialTitleText, _tutorialDescriptionText;
 };
+
+// A tutorial begins a moment after the scene's cover has lifted; until then `filter` is shown, to keep taps away. True
+// when the game quit instead.
+Task<bool> AwaitTutorialStart(Ref<Node> filter);

@@ -86,6 +86,7 @@ Ref<SlotDebugManager> BuildSlotDebugPanel(Node& parent, Ref<SlotGameManager> gam
               Key("PlayEffects", "演出再生", self, &Panel::OpenScreenEffect),
               Key("Export", "履歴出力", SlotGameManager::DebugLotHistoryExportButton),
               Key("Reset", "リセット", Panel::ResetScene),
+              Key("Reload", "再読み込み", game, &SlotGameManager::TransitionSlotButton),
               Key("Title", "タイトルへ", game, &SlotGameManager::TransitionTitleButton)),
         editor("Effects", 9, self->winEffectProbabilitiesSlotDebugInput),
         editor("Settings", 10, self->casinoSettingSlotDebugInput), editor("Rates", 9, self->divideRateDebugInput),

@@ -1,5 +1,6 @@
 #include "core/log.h"
 #include "engine/scene/time.h"
+#include "foundation/helpers/animation_helpers.h"
 #include "foundation/localization.h"
 #include "foundation/scene_transition.h"
 #include "services/analytics/analytics.h"

@@ -1,5 +1,6 @@
 #include "core/log.h"
 #include "foundation/data.h"
+#include "foundation/helpers/animation_helpers.h"
 #include "foundation/task_custom.h"
 #include "server/client/controllers.h"
 #include "server/client/error_handler.h"

@@ -15,6 +15,7 @@
 #include "items/item.h"
 #include "server/client/controllers.h"
 #include "server/client/error_handler.h"
+#include "server/client/loading.h"
 #include "server/client/update_induction.h"
 #include "services/analytics/analytics.h"
 #include "shop/shortage_dialogs.h"
@@ -66,11 +67,7 @@ Task<> CasinoSelectManager::StartUp() {
     TutorialStatusManager::TutorialStatus = _visitCasinoMpo->user_assets->GetTutorialState();
 
     if (IsInTutorial()) {
-        transparentFilter->SetActive(true);
-        if (SceneTransition::IsChangeScene) co_await WaitUntil([] { return SceneTransition::IsChangeComplete; });
-        if (TaskCustom::IsAppQuit) co_return;
-        co_await SlotsBasicTool::WaitUntilTutorialStart();
-        transparentFilter->SetActive(false);
+        if (co_await AwaitTutorialStart(transparentFilter)) co_return;
         InitializeTutrialParent();
         PlayTutrial(TutorialStep()).Forget();
     }
@@ -87,6 +84,8 @@ Task<> CasinoSelectManager::Initialize() {
 
     if (FromCasinoSelect && _keptVisitCasinoMpo) {
         _keptVisitCasinoMpo->user_assets = _visitCasinoMpo->user_assets;
+        // A guest bought meanwhile has raised the price.
+        _keptVisitCasinoMpo->change_price = _visitCasinoMpo->change_price;
         _visitCasinoMpo = _keptVisitCasinoMpo;
     }
     _keptVisitCasinoMpo = _visitCasinoMpo;
@@ -192,6 +191,8 @@ Task<> CasinoSelectManager::EnterCasino() {
         if (IsInTutorial()) ErrorHandler::DataConsistencyError();
         co_return;
     }
+    // The reply takes the player inside, so no other button may lead elsewhere, or charge for a change, before it.
+    const LoadingScope overlay;
     const auto visit =
         co_await VisitController(Url::Main())
             .Decision(User::GenerateId(), PlayTimeMeasurer::WholeSeconds(), Data::AnalyticsData(), Data::BootCount());
@@ -211,8 +212,8 @@ void CasinoSelectManager::MoveCasino() {
 }
 
 void CasinoSelectManager::ChangeBackScene() {
-    std::exchange(ToShop, false) ? SceneTransition::Back(Transition::Taxi)
-                                 : SceneTransition::Change("Home", Transition::Taxi);
+    // By its name: after a change of casino, or a look inside one, the shop is no longer the previous scene.
+    SceneTransition::Change(std::exchange(ToShop, false) ? "Shop" : "Home", Transition::Taxi);
 }
 
 }  // namespace Brightmoor::CasinoSelect

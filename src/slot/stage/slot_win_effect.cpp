@@ -2,16 +2,12 @@
 
 #include "core/log.h"
 #include "engine/scene/time.h"
+#include "foundation/helpers/animation_helpers.h"
 #include "slot/slot_media.h"
 
 void SetAnimationState(Animator& animator, const std::string& triggerName, float speed) {
     if (!triggerName.empty()) animator.SetTrigger(triggerName);
     animator.speed = speed;
-}
-
-void Restart(Node& node) {
-    node.SetActive(false);
-    node.SetActive(true);
 }
 
 void SlotWinEffect::Initialize() {

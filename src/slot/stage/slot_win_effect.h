@@ -91,5 +91,3 @@ private:
 
 // An empty name sets the speed only.
 void SetAnimationState(Animator& animator, const std::string& triggerName, float speed);
-// Shows the node, from the start of its animation.
-void Restart(Node& node);

@@ -1,13 +1,13 @@
 #include <numeric>
 
 #include "core/log.h"
-#include "core/random.h"
 #include "core/scope_guard.h"
 #include "engine/flow/waits.h"
 #include "engine/scene/time.h"
 #include "foundation/asset_text.h"
 #include "foundation/data.h"
 #include "foundation/handoff/home_handoff.h"
+#include "foundation/helpers/object_utility.h"
 #include "foundation/sound_manager.h"
 #include "foundation/timer.h"
 #include "server/client/controllers.h"
@@ -29,13 +29,6 @@ std::vector<int> MachinesWhere(const std::function<bool(int)>& holds) {
         if (holds(machine)) machines.push_back(machine);
     }
     return machines;
-}
-
-int TakeAtRandom(std::vector<int>& machines) {
-    const auto picked = machines.begin() + Random::Range(0, static_cast<int>(machines.size()));
-    const int machine = *picked;
-    machines.erase(picked);
-    return machine;
 }
 
 }  // namespace
@@ -65,7 +58,7 @@ void CasinoManager::AddSlotCoin(BigInt value) {
 
     std::vector<int> withRoom = MachinesWhere([&](int machine) { return _collectSlotCoinNum[machine] < cap; });
     while (value > 0 && !withRoom.empty()) {
-        BigInt& share = _collectSlotCoinNum[TakeAtRandom(withRoom)];
+        BigInt& share = _collectSlotCoinNum[ObjectUtility::GetRemoveRandom(withRoom)];
         const BigInt added = std::min(value, cap - share);
         share += added;
         value -= added;
@@ -84,7 +77,7 @@ void CasinoManager::CheckStrageCoinOverSetSlotNum() {
     const bool lighting = missing > 0;
     std::vector<int> candidates =
         MachinesWhere([&](int machine) { return _activeGetableSlotFlg[machine] != lighting; });
-    for (int i = 0; i < std::abs(missing); ++i) SetGlow(TakeAtRandom(candidates), lighting);
+    for (int i = 0; i < std::abs(missing); ++i) SetGlow(ObjectUtility::GetRemoveRandom(candidates), lighting);
 }
 
 void CasinoManager::SetGlow(int machine, bool glows) {
@@ -220,7 +213,7 @@ void CasinoManager::SlotTapCountUpdate() {
 
 Task<> CasinoManager::SendBatch() {
     const BigInt volume = std::exchange(_collectCoinNumAll, 0);
-    const Shared<UserAssetsMpo> counted = User::AssetsData();
+
     ++batchesUnderWay_;
     const ScopeGuard answered([this] { --batchesUnderWay_; });
     Shared<UserAssetsMpo> reply;
@@ -233,9 +226,9 @@ Task<> CasinoManager::SendBatch() {
     }
     _sendSlotTapNumTimeCount = 0;
 
-    const bool isLastWord = !IsDestroyed() && counted == User::AssetsData() && batchesUnderWay_ == 1 &&
-                            _collectCoinNumAll == 0 && collectingAll_.IsDone();
-    if (!isLastWord || reply->coin == counted->coin) co_return;
+    const bool isLastWord =
+        !IsDestroyed() && batchesUnderWay_ == 1 && _collectCoinNumAll == 0 && collectingAll_.IsDone();
+    if (!isLastWord || reply->coin == User::AssetsData()->coin) co_return;
     HomeHandoff::AdoptAssets(reply);
     AssetText::UpdateText(kCountSeconds);
 }

@@ -97,8 +97,7 @@ View Building(int appearance) {
 
 View Cashier(int appearance) {
     const View clerk = View("Clerk").At(0, 30).Do([](Node& node) {
-        const auto figure =
-            Animals::AddFigure(node, {.kind = Animal::Dog, .outfit = {"bow_tie"}, .costume = "mat_cashier"}, 1);
+        const auto figure = Animals::AddFigure(node, Animals::Clerk(), Animals::TownDetail(Animals::Clerk()));
         figure->size = 0.92f;
         figure->viewPitch = 8;
         node.Add<Animator>(Animals::Idle(Animal::Dog));

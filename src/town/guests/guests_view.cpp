@@ -45,7 +45,7 @@ std::shared_ptr<const AnimatorController> GuestController(Animal kind) {
 
 Ref<NPCMove> BuildGuest(Node& parent, const Animals::Look& look, std::shared_ptr<const AnimatorController> controller) {
     Node& node = parent.AddChild(Animals::NameOf(look.kind));
-    const auto figure = Animals::AddFigure(node, look, 1);
+    const auto figure = Animals::AddFigure(node, look, Animals::TownDetail(look));
     figure->size = 0.94f / kPixelsPerUnit;
     figure->viewPitch = 15;
     TownParts::Ordered(view::Picture("guest_shadow"), kShadows).Scale(1 / kPixelsPerUnit).BuildIn(node);

@@ -1,9 +1,13 @@
 #include <numeric>
 
 #include "engine/flow/waits.h"
+#include "foundation/helpers/object_utility.h"
 #include "town/guests/npc_move_manager.h"
 
 namespace Brightmoor::NPC {
+
+using ObjectUtility::GetRandom;
+
 namespace {
 
 constexpr int kSpots = NPCGroupManager::GroupMaxNum;
@@ -30,12 +34,12 @@ void NPCMoveManager::CreateGroup(int groupNum, int belongNPCNum) {
         for (int& size : sizes) size = Random::Range(kSmallestGroup, kLargestGroup + 1);
         while (const int excess = std::reduce(sizes.begin(), sizes.end()) - belongNPCNum) {
             const int limit = excess > 0 ? kSmallestGroup : kLargestGroup;
-            sizes[PickOne(IndicesWhere(groupNum, [&](int i) { return sizes[i] != limit; }))] += excess > 0 ? -1 : 1;
+            sizes[GetRandom(IndicesWhere(groupNum, [&](int i) { return sizes[i] != limit; }))] += excess > 0 ? -1 : 1;
         }
     }
     for (const int size : sizes) {
         const int spot =
-            PickOne(IndicesWhere(kSpots, [&](int s) { return !_createdGroup[s] && s != _disableMoveGroupNo; }));
+            GetRandom(IndicesWhere(kSpots, [&](int s) { return !_createdGroup[s] && s != _disableMoveGroupNo; }));
         CreateGroupNPCs(spot, size, _npcGroupManager->GetGroupPositions(spot, size));
         _createdGroup[spot] = true;
     }
@@ -55,7 +59,7 @@ std::optional<int> NPCMoveManager::ReserveSpot(int except) {
     const std::vector<int> open = IndicesWhere(
         kSpots, [&](int s) { return s != _disableMoveGroupNo && s != except && counts[s] < kLargestGroup; });
     if (open.empty()) return std::nullopt;
-    const int spot = PickOne(open);
+    const int spot = GetRandom(open);
     ++counts[spot];
     return spot;
 }
@@ -69,7 +73,7 @@ void NPCMoveManager::ChooseMoveGroup() {
         return member->LeaveGroup || member->ReturningGroup || member->ReActiveMoveTimer < kRestSeconds;
     });
     if (rested.empty()) return;
-    const Ref<NPCMove> member = PickOne(rested);
+    const Ref<NPCMove> member = GetRandom(rested);
 
     // In the order of GroupNPCActPattern.
     constexpr std::array kSenders{&NPCMoveManager::AddPlaySlotActToGroupNPC,
@@ -221,7 +225,7 @@ Task<> NPCMoveManager::PlaySlotAllGroupNPC() {
         Guests present = _npcBelongGroup;
         std::erase_if(present, [](const Ref<NPCMove>& member) { return member->LeaveGroup; });
         if (present.empty()) break;
-        const Ref<NPCMove> member = PickOne(present);
+        const Ref<NPCMove> member = GetRandom(present);
         AddPlaySlotActToGroupNPC(member->CharacterNo, member->GroupNo, IsUnderFountain(member->GroupNo));
         co_await NextFrame();
     }

@@ -4,9 +4,13 @@
 
 #include "engine/application.h"
 #include "engine/scene/time.h"
+#include "foundation/helpers/object_utility.h"
 #include "foundation/tutorial/tutorial_status_manager.h"
 
 namespace Brightmoor::NPC {
+
+using ObjectUtility::GetRandom;
+
 namespace {
 
 constexpr int kLowestGrade = 1, kHighestGrade = 8;
@@ -175,7 +179,7 @@ std::vector<Machine> NPCMoveManager::FreeMachines() const {
 
 std::optional<Machine> NPCMoveManager::ChooseMachine() const {
     const auto free = FreeMachines(Random::Range(0, 2) == 0 ? AreaType::CasinoLeft : AreaType::CasinoRight);
-    return free.empty() ? std::nullopt : std::optional(PickOne(free));
+    return free.empty() ? std::nullopt : std::optional(GetRandom(free));
 }
 
 void NPCMoveManager::TakeMachine(NPCMove& guest, Machine machine) {

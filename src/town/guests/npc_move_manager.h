@@ -93,11 +93,6 @@ private:
         int characterNo, type;
     };
 
-    template <class T>
-    static T PickOne(const std::vector<T>& choices) {
-        return choices[Random::Range(0, static_cast<int>(choices.size()))];
-    }
-
     void SortingEachNPCAct(const HomeMpo& mpo);
     void SwitchDisplayNPCs(bool state) { _createTransform->SetActive(state); }
     int ChooseNPCType() const;
