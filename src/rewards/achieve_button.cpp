@@ -7,7 +7,7 @@
 
 void AchieveButton::Initialize(const AchieveDataMpo& mpo) {
     _achieveTitleText->text = InPlayersLanguage(mpo.text_jp, mpo.text_en);
-    ShowAchieveReward(Item::Create(mpo.reward).value(), *_iconFrame, *_iconItem, *_getNumText);
+    ShowAchieveReward(Item::Create(mpo.reward), *_iconFrame, *_iconItem, *_getNumText);
     node->SetActive(true);
     _achieveButtonAnimator->Play("GetAchieveButton");
     HideAfterAnimation().Forget();

@@ -39,7 +39,7 @@ bool AchieveContent::Initialize(Shared<AchieveDataMpo> mpo, bool isReload) {
     SetAchieveTitleText(*mpo);
     SetExplanationText(*mpo);
     SetProgressText(mpo->value, mpo->need_value);
-    SetRewardItemData(Item::Create(mpo->reward).value());
+    SetRewardItemData(Item::Create(mpo->reward));
     SetProgressSlider(*mpo);
     _achieveDataMpo = std::move(mpo);
     return isCollectable;
@@ -75,7 +75,7 @@ void AchieveContent::SetProgressText(int nowValue, int completeValue) {
     _progressText->text = Format("{0} / {1}", nowValue, completeValue);
 }
 
-void AchieveContent::SetRewardItemData(const Item& itemdata) {
+void AchieveContent::SetRewardItemData(const std::optional<Item>& itemdata) {
     ShowAchieveReward(itemdata, *_getItemFrame, *_getItemImage, *_getItemNumText);
 }
 

@@ -28,7 +28,7 @@ public:
     void SetAchieveTitleText(const AchieveDataMpo& mpo);
     void SetExplanationText(const AchieveDataMpo& mpo);
     void SetProgressText(int nowValue, int completeValue);
-    void SetRewardItemData(const Item& itemdata);
+    void SetRewardItemData(const std::optional<Item>& itemdata);
     void SetProgressSlider(const AchieveDataMpo& mpo);
 
     Ref<Text> _achieveTitleText, _explanationText, _progressText, _getItemNumText, _receiveButtonText;

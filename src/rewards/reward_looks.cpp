@@ -16,12 +16,13 @@ RewardLook RewardLook::Of(const Item& item) {
     }
 }
 
-void ShowAchieveReward(const Item& item, Image& frame, Image& picture, Text& amount) {
-    frame.sprite = AtlasManager::UI().GetSprite(item.category == ItemCategory::Diamond ? "frame_20" : "frame_15");
-    if (item.category == ItemCategory::Missing || item.category == ItemCategory::NPC) {
+void ShowAchieveReward(const std::optional<Item>& item, Image& frame, Image& picture, Text& amount) {
+    const ItemCategory category = item ? item->category : ItemCategory{};
+    frame.sprite = AtlasManager::UI().GetSprite(category == ItemCategory::Diamond ? "frame_20" : "frame_15");
+    if (category == ItemCategory::Missing || category == ItemCategory::NPC) {
         throw std::runtime_error("アチーブの報酬に含まれてはいけないデータです");
     }
-    const RewardLook look = RewardLook::Of(item);
+    const RewardLook look = item ? RewardLook::Of(*item) : RewardLook{};
     if (!look.sprite.empty()) picture.sprite = AtlasManager::UI().GetSprite(look.sprite);
     amount.text = look.amount;
 }

@@ -12,8 +12,9 @@ struct RewardLook {
     static RewardLook Of(const Item& item);
 };
 
-// An achievement's reward in its frame. Throws for the kinds that no achievement may give.
-void ShowAchieveReward(const Item& item, Image& frame, Image& picture, Text& amount);
+// An achievement's reward in its frame; a text that is no item shows as a kind without a look, with no amount. Throws
+// for the kinds that no achievement may give.
+void ShowAchieveReward(const std::optional<Item>& item, Image& frame, Image& picture, Text& amount);
 
 // Of the two texts that a record carries, the one in the player's language.
 const std::string& InPlayersLanguage(const std::string& japanese, const std::string& english);

@@ -91,6 +91,15 @@ TEST_F(Menus, TheLastStepOfAnAchievementLeavesItsRowDone) {
     EXPECT_FALSE(player.Sees("Achievement[0]/receive"));
 }
 
+TEST_F(Menus, AnUnreadableRewardLeavesItsRowWithoutAnAmountAndTheOtherRowsFilled) {
+    RecordList<AchieveDataMpo>& datas = HomeHandoff::HomeData->achieve->datas;
+    datas[0]->reward = "";
+    OpenMyPage("my_page.achievements");
+    EXPECT_THAT(Sight::Nodes("Achievement"), SizeIs(datas.Count()));
+    EXPECT_THAT(player.Text("Achievement[2]"), HasSubstr(datas[2]->text_en));
+    EXPECT_THAT(player.LoggedErrors(), IsEmpty());
+}
+
 TEST_F(Menus, TheBannerLeadsToTheAchievementsAndGoesByItself) {
     AchieveDataMpo cleared = *HomeHandoff::HomeData->achieve->datas[0];
     menus.achieveButton->Initialize(cleared);

@@ -166,6 +166,19 @@ TEST_F(InTheShop, AmountsBeyondThirtyTwoBitsAreShownAndBoughtAtFullSize) {
     EXPECT_THAT(player.LoggedErrors(), testing::IsEmpty());
 }
 
+TEST_F(InTheShop, APurchaseThatTheServerGrantedEndsAsOneWhateverItsBannerHolds) {
+    Enter([](Turn& turn) { turn.assets.coin = 1'000'000; });
+    Tamper<ShopMpo>(player, "Shop/Buy", [](ShopMpo& reply) {
+        AchieveDataMpo& first = *reply.achieve->datas[0];
+        first.is_new = true;
+        first.reward = "5_1_1";
+    });
+    Buy(1);
+    EXPECT_FALSE(player.Logged("購入失敗"));
+    EXPECT_LT(server.Assets().coin, 1'000'000);
+    ExpectHeaderToMatchServer();
+}
+
 TEST_F(InTheShop, ARoulettePrizeMakesTheCardsThatItPaysForAffordable) {
     Enter([](Turn& turn) { turn.assets.free_diamond = 0; });
     Tamper<RouletteMpo>(player, "Roulette/Play", [](RouletteMpo& reply) { reply.assets->free_diamond = 10; });
