@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numeric>
 
 #include "core/log.h"
 #include "slot/lottery/slot_effect_parameter.h"
@@ -168,20 +169,43 @@ TEST_P(LotteryOdds, MatchTheTable) {
     SlotEffectParameter::Install({.reelGenerateNums = {6, 6, 6}, .reelGenerateSlowNums = {6, 6, 6}});
     Random::SetSource(std::make_shared<SeededRandom>(GetParam()));
     casinoSetting = &SlotMasterDataManager::MstCasinoSettings[GetParam()];
+    const auto& symbols = SlotMasterDataManager::MstSymbols;
+    const auto expectShares = [](std::span<const int> counts, std::span<const float> weights, const char* what) {
+        const double total = std::accumulate(counts.begin(), counts.end(), 0.0);
+        const double weight = std::accumulate(weights.begin(), weights.end(), 0.0);
+        for (size_t i = 0; i < counts.size(); ++i) {
+            const double chance = weights[i] / weight;
+            EXPECT_NEAR(counts[i], total * chance, 4 * std::sqrt(total * chance * (1 - chance))) << what << " " << i;
+        }
+    };
 
-    int counts[7]{}, falseLines = 0;
+    // Outcomes by the winner's id, 0 for a loss; and the cells below the window, which are always drawn freely.
+    int outcomes[7]{}, cells[6]{}, falseLines = 0;
     for (int i = 0; i < kDraws; ++i) {
-        reelDatas = LotteryReel(true, {});
+        reelDatas = LotteryReel(true, true);
         const MstSymbol* winner = winLotHistory.back().winner;
-        ++counts[winner ? winner->id : 0];
+        ++outcomes[winner ? winner->id : 0];
         const auto shown = [&](int reel) { return reelDatas[reel][4].mstSymbol; };
         falseLines += !winner && shown(0) == shown(1) && shown(1) == shown(2);
+        for (const ReelStrip& strip : reelDatas) {
+            for (int row = 0; row < 3; ++row) ++cells[strip[row].mstSymbol->id - 1];
+        }
     }
     EXPECT_EQ(falseLines, 0);
-    for (int id = 0; id < 7; ++id) {
-        const double chance = casinoSetting->winProbabilities[id] / 100;
-        EXPECT_NEAR(counts[id], kDraws * chance, 4 * std::sqrt(kDraws * chance * (1 - chance))) << id;
+    expectShares(outcomes, std::span(casinoSetting->winProbabilities).first(7), "outcome");
+    std::vector<float> freeWeights;
+    for (int id = 1; id <= 6; ++id) freeWeights.push_back(symbols[id - 1].singleProbability);
+    expectShares(cells, freeWeights, "cell");
+
+    // A fever that is always young always goes on.
+    isFever = true;
+    int feverWins[3]{};
+    for (int i = 0; i < kDraws; ++i) {
+        feverCount = 0;
+        reelDatas = LotteryReel(true, true);
+        ++feverWins[winLotHistory.back().winner->id - 7];
     }
+    expectShares(feverWins, std::span(casinoSetting->winProbabilities).last(3), "fever");
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, LotteryOdds, testing::Range(0, 5));

@@ -59,11 +59,19 @@ void SlotResultDialog::CallCountUp(int spot) {
 
 Task<> SlotResultDialog::CountUpTask(Ref<Text> text, BigInt change, BigInt prev, bool isAbbreviate, float time) {
     constexpr int kSteps = 1000;
-    for (float elapsed = 0; elapsed < time && !IsSceneEnd;) {
-        elapsed = std::min(elapsed + Time::deltaTime, time);
-        const BigInt value = prev + change * static_cast<int>(elapsed / time * kSteps) / kSteps;
+    const auto write = [&](const BigInt& value) {
         text->text =
             isAbbreviate ? SlotsBasicTool::CoinAbbreviatedNotation(value) : SlotsBasicTool::GetSlotCoinString(value);
-        co_await NextFrame();
+    };
+    try {
+        for (float elapsed = 0; elapsed < time && !IsSceneEnd;) {
+            elapsed = std::min(elapsed + Time::deltaTime, time);
+            write(prev + change * static_cast<int>(elapsed / time * kSteps) / kSteps);
+            co_await NextFrame();
+        }
+    } catch (const std::exception& error) {
+        // Whatever broke the count, the player is still owed the final figure.
+        Log::Error("CountUpTask error: {0}", error);
+        if (!IsSceneEnd) write(prev + change);
     }
 }

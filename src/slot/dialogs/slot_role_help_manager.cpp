@@ -1,5 +1,7 @@
 #include "slot/dialogs/slot_role_help_manager.h"
 
+#include <utility>
+
 #include "core/log.h"
 #include "foundation/localization.h"
 #include "foundation/slots_basic_tool.h"
@@ -11,6 +13,16 @@ void SlotRoleHelpManager::Initialize(const BigInt& casinoRevenue, float casinoMa
     magnification = casinoMagnification;
     SetRoleUI();
     ChangeTab(0);
+}
+
+void SlotRoleHelpManager::Open() {
+    isOpen = true;
+    dialog->Open();
+}
+
+void SlotRoleHelpManager::Close() {
+    if (!std::exchange(isOpen, false)) return;
+    dialog->Close();
 }
 
 void SlotRoleHelpManager::ChangeTab(int id) {

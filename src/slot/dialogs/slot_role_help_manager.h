@@ -9,8 +9,8 @@
 class SlotRoleHelpManager : public Component {
 public:
     void Initialize(const BigInt& revenue, float magnification);
-    void Open() const { dialog->Open(); }
-    void Close() const { dialog->Close(); }
+    void Open();
+    void Close();
     void ChangeTab(int id);
     void SetRoleUI();
 
@@ -20,6 +20,7 @@ public:
     std::vector<Ref<Node>> helpObjects;
     // In the order of the symbol table.
     std::vector<Ref<Text>> winCoinTexts;
+    bool isOpen = false;
 
 private:
     BigInt revenue;
