@@ -26,6 +26,8 @@ TEST_F(Refusals, LeaveTheAccountAsItWas) {
         turn.account.guestRanks[1] = Backend::kTopRank;
     });
 
+    const auto theirs = TestClient::Purchase("diamonds_handful", "theirs");
+    NewPlayer("Bo").Call<ApplyProductStatusMpo>("Purchase/ApplyPurchaseProduct", theirs);
     auto otherProduct = TestClient::Purchase("diamonds_handful", "t");
     otherProduct["product_id"] = "diamonds_vault";
     const std::vector<std::pair<std::string, TestClient::Fields>> requests = {
@@ -57,6 +59,7 @@ TEST_F(Refusals, LeaveTheAccountAsItWas) {
         {"Achieve/ResetAll", {}},
         {"Purchase/DebugApplyPurchaseProduct", TestClient::Purchase("diamonds_vault", "t")},
         {"Purchase/ApplyPurchaseProduct", otherProduct},
+        {"Purchase/ApplyPurchaseProduct", theirs},
         {"Purchase/ApplyPurchaseProduct", TestClient::Purchase("diamonds_vault", "")},
         {"Purchase/ApplyPurchaseProduct", TestClient::Purchase("diamonds_vault", "\"")},
         {"Purchase/GetPurchaseProductStatus", otherProduct},
