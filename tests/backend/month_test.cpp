@@ -1,4 +1,5 @@
 // A month in the life of a keen player who never pays: half an hour at first, then three short sittings a day.
+#include <algorithm>
 #include <cstdio>
 
 #include "backend/server_fixture.h"
@@ -32,8 +33,21 @@ protected:
 
     void Gather() {
         home = player.Home();
+        if (!home->customers.empty() && !home->customers[0]->checked_flag) {
+            const TestClient::Fields seen{{"receipt_id", ToText(home->customers[0]->receipt_id)}, {"show_video", "0"}};
+            player.Call<UserAssetsMpo>("Home/ConfirmPayout", seen);
+        }
         if (home->loginBonus) player.Call<HomeMpo>("Home/GetLoginBonus", {{"show_video", "0"}});
         if (home->assets->CanRewardGet) player.Call<UserAssetsMpo>("Home/GetRevenueReward");
+        if (!home->presents.empty()) player.Call<PresentMpo>("Present/GetAllPresent");
+        if (home->assets->free_roulette_play < home->assets->free_roulette_limit) {
+            player.Call<RouletteMpo>("Roulette/Play");
+        }
+        if (home->assets->chips < home->need_chips &&
+            home->assets->chips_reward_count < home->assets->chips_reward_limit) {
+            player.Call<UserAssetsMpo>("Home/GetChipsReward");
+        }
+        home = player.Home();
         if (home->assets->chips >= home->need_chips) Visit();
         player.Call<UserAssetsMpo>("Home/CollectCoin");
         home = player.Call<HomeMpo>("Achieve/CollectAll");
@@ -60,16 +74,30 @@ TEST_F(Month, StartsBrisklyAndLeavesSomethingToReach) {
     Visit();
     player.Call<UserAssetsMpo>("Home/CollectSlotsCoin", {{"volume", Assets().storage_limit.ToString()}});
     player.Call<HomeMpo>("Home/LevelUp", {{"object_id", "1"}});
+    // The shop's lesson: the pig, and then the gold insurance, both free.
+    for (const char* product : {"1", "13"}) player.Call<ShopMpo>("Shop/Buy", {{"shop_id", product}});
 
-    int upgrades = 0;
+    // An upgrade every minute or two at first: in the first ten minutes no more than two minutes pass without one.
+    int upgrades = 0, lastUpgrade = 0, firstLook = 0;
+    std::vector<int> waits;
     for (int minute = 1; minute <= 30; ++minute) {
         clock.Advance(TimeSpan::FromMinutes(1));
         Gather();
-        for (int taps = 0; taps < 3 && Upgrade(); ++taps) ++upgrades;
-        if (minute == 10) EXPECT_TRUE(HasNewLook());
+        for (int taps = 0; taps < 3 && Upgrade(); ++taps) {
+            ++upgrades;
+            if (minute > lastUpgrade) waits.push_back(minute - lastUpgrade);
+            lastUpgrade = minute;
+        }
+        if (firstLook == 0 && HasNewLook()) firstLook = minute;
+        if (minute == 10) EXPECT_TRUE(!waits.empty() && std::ranges::max(waits) <= 2 && minute - lastUpgrade < 2);
     }
-    std::printf("first half hour: %d upgrades, level %d\n", upgrades, home->assets->level);
+    waits.push_back(30 - lastUpgrade);
+    std::string spacing;
+    for (const int wait : waits) spacing += (spacing.empty() ? "" : " ") + ToText(wait);
+    std::printf("first half hour: %d upgrades, minutes between them %s, the first new look at minute %d, level %d\n",
+                upgrades, spacing.c_str(), firstLook, home->assets->level);
     EXPECT_THAT(upgrades, testing::AllOf(testing::Ge(15), testing::Le(40)));
+    EXPECT_THAT(firstLook, testing::AllOf(testing::Ge(1), testing::Le(10)));
 
     int levelAWeekAgo = 0;
     for (int day = 1; day <= 30; ++day) {

@@ -26,6 +26,8 @@ TEST_F(Refusals, LeaveTheAccountAsItWas) {
         turn.account.guestRanks[1] = Backend::kTopRank;
     });
 
+    const auto theirs = TestClient::Purchase("diamonds_handful", "theirs");
+    NewPlayer("Bo").Call<ApplyProductStatusMpo>("Purchase/ApplyPurchaseProduct", theirs);
     auto otherProduct = TestClient::Purchase("diamonds_handful", "t");
     otherProduct["product_id"] = "diamonds_vault";
     const std::vector<std::pair<std::string, TestClient::Fields>> requests = {
@@ -57,6 +59,7 @@ TEST_F(Refusals, LeaveTheAccountAsItWas) {
         {"Achieve/ResetAll", {}},
         {"Purchase/DebugApplyPurchaseProduct", TestClient::Purchase("diamonds_vault", "t")},
         {"Purchase/ApplyPurchaseProduct", otherProduct},
+        {"Purchase/ApplyPurchaseProduct", theirs},
         {"Purchase/ApplyPurchaseProduct", TestClient::Purchase("diamonds_vault", "")},
         {"Purchase/ApplyPurchaseProduct", TestClient::Purchase("diamonds_vault", "\"")},
         {"Purchase/GetPurchaseProductStatus", otherProduct},
@@ -80,6 +83,61 @@ TEST_F(Refusals, CoverEveryImpossibleVisit) {
         ExpectRefused("Visit/Result", totals);
     }
     EXPECT_FALSE(player.IsRefused("Visit/Result", TestClient::Totals(most, 2)));
+}
+
+// Every field that any operation reads, each given the same hostile value, at every address; and bodies that are
+// no form at all.
+TEST_F(Refusals, NoInputMakesTheServerFail) {
+    const std::vector<std::string> operations = Split(
+        "Initialize/Register Initialize/Login Home/Login Home/CollectCoin Home/CollectSlotsCoin "
+        "Home/CollectCoinInDebugMode Home/UpdateUserInfo Home/GetLoginBonus Home/ConfirmPayout "
+        "Home/LoadNotice Home/LevelUp Home/GetRevenueReward Home/GetChipsReward Visit/LoadCasinoData "
+        "Visit/Decision Visit/Result Shop/LoadShopData Shop/Buy Present/LoadPresentData Present/GetPresent "
+        "Present/GetAllPresent Roulette/LoadData Roulette/Play Roulette/Reset Achieve/Collect "
+        "Achieve/CollectAll Achieve/Reset Achieve/ResetAll Takeover/Register Takeover/ChangePassword "
+        "Takeover/Load Purchase/GetProductList Purchase/GetProducts Purchase/GetPurchaseProductStatus "
+        "Purchase/ApplyPurchaseProduct Purchase/DebugApplyPurchaseProduct "
+        "Purchase/GetPurchaseSubscriptionUserStatus Ad/GetAdList Feedback/InsertFeedback "
+        "InstallReferrer/InsertInstallReferrerHistory",
+        " ");
+    const std::vector<std::string> names = Split(
+        "name icon model language app_ver ad_ver play_time firebase_data boot_count volume show_video "
+        "receipt_id object_id change_casino get_coin voltage fever use_chips play_count buy_count "
+        "get_insurance add_voltage add_fever fever_count win_chips shop_id present_id category password "
+        "old_password new_password takeover_id product_type product_id receipt os type comment referrer "
+        "click_datetime install_begin_datetime ver",
+        " ");
+    const std::vector<std::string> values = {"",
+                                             "-1",
+                                             "0",
+                                             "2147483648",
+                                             std::string(30, '9'),
+                                             "1e3",
+                                             " 7",
+                                             "0x1f",
+                                             "\xff\xfe",
+                                             std::string("a\0b", 3),
+                                             "'; DROP TABLE accounts; --",
+                                             R"({"Store":"StandIn","TransactionID":7})",
+                                             "2027-02-30",
+                                             std::string(5000, 'z')};
+    Arrange([](Turn& turn) { turn.account.isDeveloper = true; });
+    for (const bool isStranger : {false, true}) {
+        for (const std::string& value : values) {
+            TestClient::Fields fields;
+            for (const std::string& name : names) fields[name] = value;
+            if (isStranger) fields["generate_id"] = value;
+            for (const std::string& operation : operations) {
+                EXPECT_LT(player.Post(operation, fields).status, 500) << operation << " " << value.substr(0, 30);
+            }
+        }
+    }
+    for (const std::string& body : {"%", "%zz=%", "&&==&", "generate_id", "=1&=2", "generate_id=%00"}) {
+        for (const std::string& operation : operations) {
+            EXPECT_LT(player.PostBody(operation, body).status, 500) << operation << " " << body;
+        }
+    }
+    EXPECT_EQ(player.Home()->assets->name, "Ada");
 }
 
 TEST_F(Refusals, AnOversizedBodyIsTurnedAwayAndALargeOneIsRead) {

@@ -11,19 +11,35 @@ constexpr std::size_t kLongestName = 20;
 constexpr std::size_t kLongestComment = 4000;
 constexpr int kIconCount = 5;
 
-void SetProfile(Turn& turn, const Form& form) {
-    const std::string& name = form.Text("name", kLongestName);
-    const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
-    Require(!Trim(name).empty() && !hasControls, "name is missing or invalid");
-    turn.assets.name = name;
-    turn.assets.icon = form.Int("icon", 1, kIconCount);
-}
+struct Profile {
+    std::string name;
+    int icon;
 
-void NoteDevice(Account& account, const Form& form) {
-    account.model = form.TextOrEmpty("model");
-    account.language = form.TextOrEmpty("language");
-    account.appVersion = form.TextOrEmpty("app_ver");
-}
+    explicit Profile(const Form& form) : name(form.Text("name", kLongestName)), icon(form.Int("icon", 1, kIconCount)) {
+        const bool hasControls = std::ranges::any_of(name, [](unsigned char byte) { return byte < ' '; });
+        Require(!Trim(name).empty() && !hasControls, "name is missing or invalid");
+    }
+
+    void SetTo(UserAssetsMpo& assets) const {
+        assets.name = name;
+        assets.icon = icon;
+    }
+};
+
+struct Device {
+    std::string model, language, appVersion;
+
+    explicit Device(const Form& form)
+        : model(form.TextOrEmpty("model")),
+          language(form.TextOrEmpty("language")),
+          appVersion(form.TextOrEmpty("app_ver")) {}
+
+    void SetTo(Account& account) const {
+        account.model = model;
+        account.language = language;
+        account.appVersion = appVersion;
+    }
+};
 
 Shared<UserMpo> IdentityOf(const Account& account, const std::string& credential) {
     UserMpo user;
@@ -54,10 +70,13 @@ Shared<UserMpo> NewIdentity(Turn& turn) {
 }
 
 InitializeMpo Register(World& world, const Form& form) {
+    // Checked before the account is made.
+    const Profile profile(form);
+    const Device device(form);
     InitializeMpo reply;
     world.AsNewPlayer([&](Turn& turn) {
-        SetProfile(turn, form);
-        NoteDevice(turn.account, form);
+        profile.SetTo(turn.assets);
+        device.SetTo(turn.account);
         const auto& start = turn.economy.start;
         turn.assets.coin = start.coins;
         turn.assets.free_diamond = start.diamonds;
@@ -71,7 +90,7 @@ InitializeMpo Register(World& world, const Form& form) {
 }
 
 InitializeMpo Login(Turn& turn, const Form& form) {
-    NoteDevice(turn.account, form);
+    Device(form).SetTo(turn.account);
     return Welcome(turn, IdentityOf(turn.account, form.Text("generate_id")));
 }
 
@@ -82,7 +101,7 @@ void NoteProgress(Turn& turn, const Form& form) {
 }
 
 UserAssetsMpo UpdateUserInfo(Turn& turn, const Form& form) {
-    SetProfile(turn, form);
+    Profile(form).SetTo(turn.assets);
     return *turn.Assets();
 }
 

@@ -20,6 +20,9 @@ std::string Bytes(const std::string& hexadecimal) {
     return bytes;
 }
 
+// 2020-01-01T00:00:00Z.
+const std::string kNewYear = " d6 ff 5e 0b e1 00 ";
+
 template <class T>
 T Read(const std::string& hexadecimal) {
     const std::string bytes = Bytes(hexadecimal);
@@ -101,6 +104,70 @@ TEST(Codec, LeavesMissingPositionsAtTheirDefaultsAndSkipsUnknownOnes) {
     const auto guests = Read<RecordList<NpcMpo>>("92 95 c0 01 02 92 81 01 91 02 03 d4 07 00 93 c0 04 05");
     EXPECT_EQ(guests[0]->value, 2);
     EXPECT_EQ(guests[1]->value, 5);
+}
+
+// The shapes that the record tables single out, each read as the game reads it.
+TEST(Codec, ReadsTheShapesThatTheRecordTablesSingleOut) {
+    const auto home = Deserialize<HomeMpo>(Bytes("98 c0 c0 c0 c0 c0 c0 c0 90"));
+    EXPECT_FALSE(home->baseParam);
+    EXPECT_FALSE(home->loginBonus);
+    EXPECT_TRUE(home->customers.empty() && !home->customers.IsAbsent());
+    EXPECT_TRUE(home->objects.IsAbsent());
+    const auto absentEntries = Read<RecordList<NpcMpo>>("92 c0 c0");
+    EXPECT_TRUE(absentEntries.Count() == 2 && !absentEntries[0] && !absentEntries[1]);
+
+    const auto notice = Deserialize<NoticeDataMpo>(Bytes("99 90 07 01 a0 a0 a0 a0 c0" + kNewYear));
+    EXPECT_TRUE(notice->baseParam);
+    EXPECT_EQ(std::tuple(notice->id, notice->insert_datetime), std::tuple(7, DateTime::FromParts({2020})));
+    EXPECT_TRUE(notice->image.IsAbsent());
+    EXPECT_EQ(Deserialize<NoticeDataMpo>(Bytes("98 c0 07 01 a0 a0 a0 a0 c0"))->insert_datetime, DateTime());
+
+    EXPECT_EQ(Deserialize<CasinoObjectMpo>(Bytes("93 c0 01 07"))->type, static_cast<CasinoObjectType>(7));
+    const auto general = Deserialize<GeneralMpo>(
+        Bytes("dc 00 10 c0 02 00 00 00 00 00 a3 31 5f 32 c0 c0 c0 c0" + kNewYear + kNewYear + " 92 01 02 81 01 02"));
+    EXPECT_EQ(std::tuple(general->id, general->string1, general->end),
+              std::tuple(2, "1_2", DateTime::FromParts({2020})));
+    const auto user = Deserialize<UserMpo>(Bytes("97 c0 a1 67 a1 70 05 c0 06 2a"));
+    EXPECT_EQ(std::tuple(user->play_time, user->boot_count, user->id), std::tuple(5, 6, 0));
+
+    const auto slot = Deserialize<VisitSlotMpo>(Bytes("9a c0 00 c4 01 00 00 c0 00 00 00 00 00"));
+    EXPECT_EQ(slot->magnification, 0.0F);
+    EXPECT_EQ(Deserialize<VisitSlotMpo>(Bytes("9c c0 00 c4 01 00 00 c0 00 00 00 00 00 ca 3f c0 00 00 92 90 90"))
+                  ->magnification,
+              1.5F);
+    EXPECT_FALSE(Deserialize<VisitResultMpo>(Bytes("93 c0 c0 c0"))->casinoData);
+    EXPECT_EQ(Deserialize<ShopProductMpo>(Bytes("97 c0 00 00 c0 00 00 04"))->currency,
+              static_cast<ShopCurrencyType>(4));
+}
+
+// The purchase records, which have no header but for the result of applying a receipt.
+TEST(Codec, ReadsAndWritesThePurchaseRecords) {
+    ExpectForm(std::int64_t{1}, "01");
+    ExpectForm(std::int64_t{-1}, "ff");
+    ExpectForm(static_cast<ProductCategory>(7), "07");
+
+    EXPECT_TRUE(Deserialize<ProductsMpo>(Bytes("90"))->ProductInfoes.IsAbsent());
+    EXPECT_TRUE(Deserialize<ProductsMpo>(Bytes("91 c0"))->ProductInfoes.IsAbsent());
+    const auto empty = Deserialize<ProductsMpo>(Bytes("91 90"))->ProductInfoes;
+    EXPECT_TRUE(empty.empty() && !empty.IsAbsent());
+
+    const auto longer =
+        Deserialize<ProductMpo>(Bytes("9c 01 a3 61 62 63 00 78 64 14 02 c0 01 92 81 01 02 90 c0 d4 07 00"));
+    EXPECT_EQ(std::tuple(longer->volume, longer->category), std::tuple(120, ProductCategory::Diamond));
+    const auto shorter = Deserialize<ProductMpo>(Bytes("93 01 a3 61 62 63 00"));
+    EXPECT_EQ(std::tuple(shorter->product_id, shorter->volume, shorter->category),
+              std::tuple("abc", 0, ProductCategory{}));
+    EXPECT_TRUE(shorter->sprite_name.IsAbsent());
+
+    const auto status =
+        Deserialize<ApplyProductStatusMpo>(Bytes("9b c0 01 a1 61 00 78 c3 00 c2 01 cf 00 00 00 01 00 00 "
+                                                 "00 00 c3"));
+    EXPECT_TRUE(!status->baseParam && !status->assets && status->IsProcessPurchaseResult);
+    EXPECT_EQ(std::tuple(status->volume, status->StartTimeMillis, status->ExpiryTimeMillis),
+              std::tuple(120, 1, std::int64_t{4294967296}));
+    const auto subscription =
+        Deserialize<PurchaseSubscriptionUserStatusMpo>(Bytes("96 c3 c0" + kNewYear + kNewYear + kNewYear + kNewYear));
+    EXPECT_TRUE(subscription->valid && subscription->product_id.IsAbsent());
 }
 
 TEST(Codec, KeepsAbsentApartFromEmpty) {
