@@ -1,6 +1,7 @@
 // The town as a player sees it. With BRIGHTMOOR_SHOTS set to a folder, every picture that these tests compare is also
 // saved there, to be looked at: the towns of grades 1 and 8, each appearance of the objects, every animal from its
 // four sides, and a run of frames of a busy town.
+#include <map>
 #include <set>
 
 #include "platform/desktop/offscreen.h"
@@ -121,13 +122,23 @@ TEST_F(Gallery, TheGrandestTownIsBusierThanTheFirst) {
 
     // A run of frames: walking, turning, sitting and standing about.
     std::set<ActType> seen;
+    std::map<int, float> headings;
+    int turns = 0;
     for (int frame = 0; frame < 24; ++frame) {
         player.Wait(0.25f);
-        for (const Ref<NPCMove>& guest : guests->_npcList) seen.insert(guest->Act());
-        for (const Ref<NPCMove>& member : guests->_npcBelongGroup) seen.insert(member->Act());
+        for (const auto* crowd : {&guests->_npcList, &guests->_npcBelongGroup}) {
+            for (const Ref<NPCMove>& guest : *crowd) {
+                seen.insert(guest->Act());
+                const float heading = guest->_rotateTransform->localEulerAngles.y;
+                const auto [before, isNew] = headings.try_emplace(guest->CharacterNo, heading);
+                turns += !isNew && std::abs(before->second - heading) > 1;
+                before->second = heading;
+            }
+        }
         Keep(Format("run_{0:00}", frame));
     }
     EXPECT_TRUE(seen.contains(ActType::Move) && seen.contains(ActType::PlaySlot) && seen.contains(ActType::Wait));
+    EXPECT_GT(turns, 3);
 }
 
 }  // namespace
