@@ -64,7 +64,7 @@ TEST_F(Upgrade, OneCoinShortLeadsToTheShortageDialogWithoutARequest) {
     Open(std::vector(6, 1), 599);
     EXPECT_FALSE(player.Sees("Footer/Upgrade/Badge"));
     player.Tap("Object1/LevelUp");
-    player.Wait(1);
+    player.Until("CoinNotEnough/ToShop");
     EXPECT_FALSE(player.CanTap("Object1/LevelUp"));
     EXPECT_EQ(TimesRequested("Home/LevelUp"), 0);
 }

@@ -206,6 +206,6 @@ TEST_P(AnHourInTown, NothingIsHeldTwiceOrForEverAndNothingPilesUp) {
     EXPECT_TRUE(player.LoggedErrors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Grades, AnHourInTown, testing::Combine(testing::Values(1, 4, 8), testing::Values(1, 2)));
+INSTANTIATE_TEST_SUITE_P(Grades, AnHourInTown, testing::Combine(testing::Values(1, 4, 8), testing::Values(1, 2, 3)));
 
 }  // namespace

@@ -110,7 +110,8 @@ void LayRoads(TownRoads& roads) {
                                                         {kLeftLane - 22, 964},
                                                         {kLeftLane + 6, 858},
                                                         {kLeftLane, 474},
-                                                        kCashier + Vec2{0, 26},
+                                                        // At the counter's end, where a guest hides no sign.
+                                                        kCashier + Vec2{-70, 28},
                                                         {kRightLane, 474},
                                                         {kRightLane, 858},
                                                         {kRightLane + 22, 964},
