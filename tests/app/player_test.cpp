@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "app/driver.h"
@@ -90,6 +91,7 @@ TEST_F(Playing, DrawsTheWindowWithTheGuestOnItAndTheListCutAtItsEdge) {
     player.Scroll({360, 800}, -0.5f);
     player.Wait(1);
     const Screenshot shot = player.Capture();
+    if (const char* folder = std::getenv("BRIGHTMOOR_SHOTS")) player.Shot(Format("{0}/sample_scene.png", folder));
     EXPECT_EQ(shot.At(120, 290), Color::Hex(0xffe3b0));
     EXPECT_EQ(shot.At(120, 270), Color::Hex(0xfff6e3));
     EXPECT_NE(shot.At(360, 1060), Color::Hex(0xfff6e3));
