@@ -47,6 +47,34 @@ TEST_F(Playing, TapsDragsAndTypesByNameLabelAndPoint) {
     EXPECT_EQ(player.Text("Name"), "太郎 <b>");
 }
 
+TEST_F(Playing, AFieldFiltersMasksBreaksLinesPastesAndComposes) {
+    InputField& field = *scene.field;
+    field.characterLimit = 8;
+    field.filter = [](char32_t code) { return code != U'x'; };
+    player.Tap("Name");
+    player.display.clipboard = "paste\x01";
+    player.Press(InputEvent::Key::Paste);
+    player.Type("xx\n🐷12345");
+    EXPECT_EQ(field.Value(), "paste🐷12") << "filtered, without control characters, and cut at the limit";
+
+    field.SetValue("");
+    field.masked = true;
+    player.Send({.kind = InputEvent::Kind::Composition, .text = "すし"});
+    player.Frames(1);
+    EXPECT_EQ(player.Text("Name"), "••") << "what is being composed shows, masked too";
+    player.Press(InputEvent::Key::Backspace);
+    EXPECT_EQ(field.Value(), "") << "the keys are the input method's while it composes";
+    player.Send({.kind = InputEvent::Kind::Text, .text = "寿司"});
+    field.masked = false;
+    field.multiLine = true;
+    player.Press(InputEvent::Key::Enter);
+    player.Type("<b>");
+    EXPECT_TRUE(field.IsEditing());
+    player.Press(InputEvent::Key::Escape);
+    EXPECT_EQ(field.Value(), "寿司\n<b>");
+    EXPECT_EQ(player.Text("Name"), "寿司\n<b>");
+}
+
 TEST_F(Playing, AnswersEachBadCommandWithItsReasonAndGoesOn) {
     const auto answers = Answers(
         "tap Row[1]\ntap Nothing\ntap \"No\"\ntap 9999 1\ntype x\nwait -1\nwait nan\n"
