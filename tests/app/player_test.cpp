@@ -11,6 +11,8 @@
 #include "engine/application.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/time.h"
+#include "foundation/localization.h"
+#include "foundation/sound_manager.h"
 #include "platform/desktop/offscreen.h"
 
 namespace {
@@ -96,8 +98,15 @@ TEST_F(Playing, FailsOnAMissingAssetAndListsTextsThatDoNotFit) {
     EXPECT_THAT(player.OverflowingTexts(), IsEmpty());
     player.Find("Title")->sizeDelta.x = 100;
     EXPECT_THAT(player.OverflowingTexts(), ElementsAre("Welcome! ようこそ"));
-    FindSprite("no_such_picture");
-    EXPECT_THAT([&] { player.Frames(1); }, ThrowsMessage<std::runtime_error>(HasSubstr("no_such_picture")));
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"no_such_picture", [] { FindSprite("no_such_picture"); }},
+        {"no_such_text", [] { Localization::GetText("no_such_text"); }},
+        {"no_such_sound", [] { SoundManager::PlaySe("no_such_sound"); }},
+        {"no_such_state", [&] { player.Find("Window")->GetInChildren<Animator>()->Play("no_such_state"); }}};
+    for (const auto& [name, ask] : asks) {
+        ask();
+        EXPECT_THAT([&] { player.Frames(1); }, ThrowsMessage<std::runtime_error>(HasSubstr(name)));
+    }
 }
 
 TEST_F(Playing, MovesTheClocksWhileAwayAndStartsAGameThatQuitAgain) {
