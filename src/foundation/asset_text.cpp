@@ -101,8 +101,9 @@ Task<> AssetText::Count(BigInt start, float time) {
 
 void AssetText::Update() {
     if (assetType != AssetType::Chip || !User::AssetsData()) return;
+    // Tickets follow the assets at once, also those that the recovery clock adds, so a count of them never shows.
     afterBigIntValue = User::AssetsData()->chips;
-    if (counting.IsDone()) ChangeValue(afterBigIntValue, 0);
+    ChangeValue(afterBigIntValue, 0);
 }
 
 // Switching the node off ends the count, which must not leave a number from half way.

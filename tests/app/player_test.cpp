@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "app/driver.h"
@@ -10,6 +11,8 @@
 #include "engine/application.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/time.h"
+#include "foundation/localization.h"
+#include "foundation/sound_manager.h"
 #include "platform/desktop/offscreen.h"
 
 namespace {
@@ -46,6 +49,34 @@ TEST_F(Playing, TapsDragsAndTypesByNameLabelAndPoint) {
     EXPECT_EQ(player.Text("Name"), "太郎 <b>");
 }
 
+TEST_F(Playing, AFieldFiltersMasksBreaksLinesPastesAndComposes) {
+    InputField& field = *scene.field;
+    field.characterLimit = 8;
+    field.filter = [](char32_t code) { return code != U'x'; };
+    player.Tap("Name");
+    player.display.clipboard = "paste\x01";
+    player.Press(InputEvent::Key::Paste);
+    player.Type("xx\n🐷12345");
+    EXPECT_EQ(field.Value(), "paste🐷12") << "filtered, without control characters, and cut at the limit";
+
+    field.SetValue("");
+    field.masked = true;
+    player.Send({.kind = InputEvent::Kind::Composition, .text = "すし"});
+    player.Frames(1);
+    EXPECT_EQ(player.Text("Name"), "••") << "what is being composed shows, masked too";
+    player.Press(InputEvent::Key::Backspace);
+    EXPECT_EQ(field.Value(), "") << "the keys are the input method's while it composes";
+    player.Send({.kind = InputEvent::Kind::Text, .text = "寿司"});
+    field.masked = false;
+    field.multiLine = true;
+    player.Press(InputEvent::Key::Enter);
+    player.Type("<b>");
+    EXPECT_TRUE(field.IsEditing());
+    player.Press(InputEvent::Key::Escape);
+    EXPECT_EQ(field.Value(), "寿司\n<b>");
+    EXPECT_EQ(player.Text("Name"), "寿司\n<b>");
+}
+
 TEST_F(Playing, AnswersEachBadCommandWithItsReasonAndGoesOn) {
     const auto answers = Answers(
         "tap Row[1]\ntap Nothing\ntap \"No\"\ntap 9999 1\ntype x\nwait -1\nwait nan\n"
@@ -67,8 +98,15 @@ TEST_F(Playing, FailsOnAMissingAssetAndListsTextsThatDoNotFit) {
     EXPECT_THAT(player.OverflowingTexts(), IsEmpty());
     player.Find("Title")->sizeDelta.x = 100;
     EXPECT_THAT(player.OverflowingTexts(), ElementsAre("Welcome! ようこそ"));
-    FindSprite("no_such_picture");
-    EXPECT_THAT([&] { player.Frames(1); }, ThrowsMessage<std::runtime_error>(HasSubstr("no_such_picture")));
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"no_such_picture", [] { FindSprite("no_such_picture"); }},
+        {"no_such_text", [] { Localization::GetText("no_such_text"); }},
+        {"no_such_sound", [] { SoundManager::PlaySe("no_such_sound"); }},
+        {"no_such_state", [&] { player.Find("Window")->GetInChildren<Animator>()->Play("no_such_state"); }}};
+    for (const auto& [name, ask] : asks) {
+        ask();
+        EXPECT_THAT([&] { player.Frames(1); }, ThrowsMessage<std::runtime_error>(HasSubstr(name)));
+    }
 }
 
 TEST_F(Playing, MovesTheClocksWhileAwayAndStartsAGameThatQuitAgain) {
@@ -90,6 +128,7 @@ TEST_F(Playing, DrawsTheWindowWithTheGuestOnItAndTheListCutAtItsEdge) {
     player.Scroll({360, 800}, -0.5f);
     player.Wait(1);
     const Screenshot shot = player.Capture();
+    if (const char* folder = std::getenv("BRIGHTMOOR_SHOTS")) player.Shot(Format("{0}/sample_scene.png", folder));
     EXPECT_EQ(shot.At(120, 290), Color::Hex(0xffe3b0));
     EXPECT_EQ(shot.At(120, 270), Color::Hex(0xfff6e3));
     EXPECT_NE(shot.At(360, 1060), Color::Hex(0xfff6e3));

@@ -78,6 +78,14 @@ TEST_F(Foundation, TicketsStopAtTheirLimitAndATemporaryDiamondCountIgnoresTheAss
     player.Wait(1);
     EXPECT_EQ(player.Text("Tickets"), "99");
     EXPECT_EQ(player.Text("Diamonds"), "7");
+
+    // Released tickets take the assets in the next frame instead of counting to them.
+    Give(0, 500, 5);
+    player.Frames(1);
+    EXPECT_EQ(player.Text("Tickets"), "99");
+    player.Tap("ok");
+    player.Frames(1);
+    EXPECT_EQ(player.Text("Tickets"), "5");
 }
 
 TEST_F(Foundation, TimesAreWrittenInTheirTwoLargestUnits) {

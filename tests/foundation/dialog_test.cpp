@@ -71,6 +71,14 @@ TEST_F(Dialogs, EveryAnimationOpensToRestAndClosesAgain) {
     EXPECT_EQ(player.audio.TimesHeard("dialog"), 8);
 }
 
+TEST_F(Dialogs, TheReferenceHeightGrowsOnlyOnScreensNarrowerThanTheReference) {
+    const std::pair<Vec2, float> cases[] = {{{1080, 2400}, 1600}, {{1536, 2048}, 1280}, {{720, 1280}, 1280}};
+    for (const auto& [screen, height] : cases) {
+        player.display.size = screen;
+        EXPECT_FLOAT_EQ(Dialog::ScreenY(), height) << screen.x << "x" << screen.y;
+    }
+}
+
 TEST_F(Dialogs, ARequestDuringAnAnimationIsDroppedAndATimedWindowClosesItself) {
     windows[0]->SetAutoCloseTime(3);
     windows[0]->Open({player.Find("Openers"), nullptr});

@@ -50,6 +50,19 @@ TEST_F(Transition, BothKindsCoverTheScreenUntilTheNextSceneIsReady) {
     EXPECT_EQ(player.audio.TimesHeard("home_bgm"), 1);
 }
 
+TEST_F(Transition, BackBeforeAnyChangeGoesHomeAndOnlyTheSlotSceneHasATuneOfItsOwn) {
+    Scenes::Register("Home", BuildStop);
+    Scenes::Register("Slot", BuildStop);
+    player.Tap("Back");
+    player.Until("Home");
+    player.Until("Back");
+    EXPECT_EQ(player.audio.Music(), "home_bgm");
+    SceneTransition::Change("Slot");
+    player.Until("Slot");
+    player.Until("Back");
+    EXPECT_EQ(player.audio.Music(), "slots_bgm");
+}
+
 TEST_F(Transition, AChangeWhileTheCoverLiftsStillArrives) {
     for (int frames = 1; frames < 40; frames += 6) {
         SceneTransition::Change("Far");

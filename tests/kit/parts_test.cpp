@@ -4,6 +4,7 @@
 
 #include "app/player.h"
 #include "core/format.h"
+#include "foundation/data.h"
 #include "foundation/localization.h"
 #include "kit/kit.h"
 
@@ -45,8 +46,11 @@ Ref<Showcase> BuildShowcase(Node& parent) {
     };
     self->dialog = kit::Window(
         *self, {.title = "cancel", .closable = true, .spacing = 14},
+        kit::Row({.spacing = 30}, kit::Counter(AssetText::AssetType::Coin, 200),
+                 kit::Counter(AssetText::AssetType::Chip, 140), kit::Counter(AssetText::AssetType::Diamond, 170))
+            .Fit(),
         kit::TabBar(kit::Tab("yes").Into(self->tabs), kit::Tab("no").Into(self->tabs)),
-        kit::ScrollList(330, kit::Repeat(20, row)),
+        kit::ScrollList(250, kit::Repeat(20, row)),
         kit::Field({.placeholder = "close", .characterLimit = 6}).Into(self->name),
         kit::Row({.spacing = 24}, kit::Choice(240, {"A", "B", "C"}).Into(self->choice), kit::Switch().Into(self->sound),
                  kit::CheckBox(), kit::Gauge(100).Into(self->gauge))
@@ -62,7 +66,15 @@ Ref<Showcase> BuildShowcase(Node& parent) {
 
 class Kit : public testing::Test {
 protected:
-    Kit() { player.Until("Close"); }
+    Kit() {
+        const auto assets = Shared<UserAssetsMpo>::New();
+        assets->coin = BigInt::Parse("128400");
+        assets->chips = 24;
+        assets->max_chips_recovery = 30;
+        assets->free_diamond = 350;
+        User::SetAssetsData(assets);
+        player.Until("Close");
+    }
 
     Ref<Showcase> parts;
     Player player{TestScene([this](Node& root) { parts = BuildShowcase(kit::Screen(root)); })};

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/files.h"
@@ -14,11 +15,13 @@ AudioClips ReadIndex() {
     for (const auto& line : Split(Trim(ReadFile(folder + "index.txt").value_or("")), "\n")) {
         const auto fields = Split(line, "\t");
         const auto seconds = fields.size() == 4 ? TryParseDouble(fields[3]) : std::nullopt;
-        if (!seconds) {
-            throw std::runtime_error("The game's sounds are missing or damaged (" + folder + "). Build it again.");
+        // A lost file would only be noticed, as silence, when its sound is first played.
+        const std::string file = seconds ? folder + fields[2] : folder + "index.txt";
+        if (!seconds || !std::filesystem::is_regular_file(file)) {
+            throw std::runtime_error("The game's sounds are missing or damaged (" + file + "). Build it again.");
         }
         auto& list = fields[0] == "music" ? clips.music : clips.effects;
-        list.push_back({fields[1], folder + fields[2], static_cast<float>(*seconds)});
+        list.push_back({fields[1], file, static_cast<float>(*seconds)});
     }
     return clips;
 }

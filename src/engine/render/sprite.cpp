@@ -3,6 +3,7 @@
 #include <lz4.h>
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -42,6 +43,8 @@ private:
                 atlas = &atlases[fields[1]];
                 pages_.push_back(
                     {folder + fields[1] + "/" + fields[2], static_cast<int>(at(3)), static_cast<int>(at(4))});
+                // Pages are read when first drawn; a lost one must not wait for its screen to end the game.
+                if (!std::filesystem::is_regular_file(pages_.back().file)) throw Damaged(pages_.back().file);
             } else if (fields[0] == "sprite" && fields.size() == 13 && atlas) {
                 const Texture& page = pages_.back();
                 const Vec2 texel{1.f / static_cast<float>(page.width), 1.f / static_cast<float>(page.height)};
