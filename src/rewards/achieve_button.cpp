@@ -1,5 +1,6 @@
 #include "rewards/achieve_button.h"
 
+#include "core/failures.h"
 #include "foundation/handoff/home_handoff.h"
 #include "foundation/helpers/animation_helpers.h"
 #include "foundation/scene_transition.h"
@@ -14,7 +15,11 @@ void AchieveButton::Initialize(const AchieveDataMpo& mpo) {
 }
 
 void AchieveButton::AnnounceNewlyCleared(const Shared<AchieveMpo>& achieve) {
-    if (const auto cleared = achieve ? achieve->GetNewlyCleared() : nullptr) Initialize(*cleared);
+    // It comes with a reply whose grant has already been made: a banner that cannot be shown must not undo that on
+    // the screen.
+    RunContained([&] {
+        if (const auto cleared = achieve ? achieve->GetNewlyCleared() : nullptr) Initialize(*cleared);
+    });
 }
 
 Task<> AchieveButton::HideAfterAnimation() {

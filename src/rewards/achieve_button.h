@@ -12,7 +12,7 @@ public:
 
     // Shows the banner for as long as its animation plays. Throws for a reward that no achievement may give.
     void Initialize(const AchieveDataMpo& mpo);
-    // Does that if the list, which may be absent, has a newly cleared one.
+    // Does that if the list, which may be absent, has a newly cleared one. A banner that cannot be shown is logged.
     void AnnounceNewlyCleared(const Shared<AchieveMpo>& achieve);
     void GoAchieveTab(int openType);
 

@@ -59,7 +59,7 @@ Task<> LoginBonusDialog::GetLoginBonus(int i) {
     HomeHandoff::HomeData->loginBonus = reply->loginBonus;
     HomeHandoff::HomeData->achieve = reply->achieve;
     getLoginBonusDialog->Initialize(i);
-    RunContained([&] { _achieveButton->AnnounceNewlyCleared(reply->achieve); });
+    _achieveButton->AnnounceNewlyCleared(reply->achieve);
     loginBonusDialog->Close();
     FirebaseEventManager::UpdateFirebaseStateEvent(i != 0 ? FirebaseEventManager::EventName::login_bonus_r
                                                           : FirebaseEventManager::EventName::login_bonus);

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/failures.h"
 #include "core/scope_guard.h"
 #include "foundation/asset_text.h"
 #include "foundation/data.h"
@@ -111,8 +110,7 @@ Task<> BuyDialog::Purchase() {
 }
 
 void BuyDialog::Apply(const Shared<ShopMpo>& reply) {
-    // The server has granted the purchase: a banner that cannot be shown must not undo it on the screen.
-    RunContained([&] { _achieveButton->AnnounceNewlyCleared(reply->achieve); });
+    _achieveButton->AnnounceNewlyCleared(reply->achieve);
     if (TutorialStatusManager::GetTutorialState(TutorialType::Shop) == 2) {
         TutorialStatusManager::SetTutrialState(TutorialType::Shop, 3);
     }
