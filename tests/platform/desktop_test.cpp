@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -130,6 +131,47 @@ TEST_F(Curl, DropsARequestThatIsUnderWayWhenItIsDestroyed) {
     auto pending = Post({url, "a=1"});
     client.reset();
     EXPECT_THROW(pending.get(), std::future_error);
+}
+
+// A request that reached the server but got no answer may have been carried out: sending it again could do it twice.
+TEST_F(Curl, NeverSendsARequestAgainThatGotNoAnswer) {
+    auto first = Post({url, "a=1"});
+    const int kept = accept(listener, nullptr, nullptr);
+    std::string request;
+    for (char byte; !request.ends_with("a=1") && read(kept, &byte, 1) == 1;) request += byte;
+    const std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    EXPECT_EQ(write(kept, reply.data(), reply.size()), std::ssize(reply));
+    EXPECT_EQ(first.get().body, "ok");
+
+    // Every request that comes, on the kept connection or a new one, is read and left unanswered.
+    auto second = Post({url, "a=1"});
+    std::vector<pollfd> sockets{{listener, POLLIN, 0}, {kept, POLLIN, 0}};
+    std::vector<std::string> received(2);
+    int requests = 0;
+    // A retry would follow the failure at once.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            deadline = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(500));
+        }
+        poll(sockets.data(), sockets.size(), 50);
+        if (sockets[0].revents & POLLIN) {
+            sockets.push_back({accept(listener, nullptr, nullptr), POLLIN, 0});
+            received.emplace_back();
+        }
+        for (std::size_t i = 1; i < sockets.size(); ++i) {
+            if (sockets[i].fd < 0 || !(sockets[i].revents & (POLLIN | POLLHUP))) continue;
+            char bytes[4096];
+            const ssize_t size = read(sockets[i].fd, bytes, sizeof bytes);
+            if (size > 0) received[i].append(bytes, size);
+            if (size <= 0 || received[i].ends_with("a=1")) {
+                requests += received[i].ends_with("a=1");
+                close(std::exchange(sockets[i].fd, -1));
+            }
+        }
+    }
+    EXPECT_NE(second.get().error, "");
+    EXPECT_EQ(requests, 1);
 }
 
 }  // namespace

@@ -78,17 +78,22 @@ TEST_F(DiamondShop, GrantsOnceWhenTheServersReplyIsLost) {
     ExpectGrantedOnce();
 }
 
-TEST_F(DiamondShop, GrantsOnceWhenTheGameEndsBetweenPaymentAndConfirmation) {
+// Whether the server had applied the receipt when the game ended.
+class DiamondShopEnded : public DiamondShop, public testing::WithParamInterface<bool> {};
+
+TEST_P(DiamondShopEnded, GrantsOnceWhenTheGameEndsBetweenPaymentAndConfirmation) {
     Open();
-    FailNext("ApplyPurchaseProduct");
+    GetParam() ? LoseNextReply("ApplyPurchaseProduct") : FailNext("ApplyPurchaseProduct");
     Pay();
     player.Restart();
-    EXPECT_EQ(server.Assets().diamond(), kStart);
+    EXPECT_EQ(server.Assets().diamond(), GetParam() ? kStart + kBargain : kStart);
 
     Open();
     player.WaitAndTap("Bargain/Buy");
     ExpectGrantedOnce();
 }
+
+INSTANTIATE_TEST_SUITE_P(ServerHadApplied, DiamondShopEnded, testing::Bool());
 
 TEST_F(DiamondShop, NoLaterFailureThrowsAPaymentAway) {
     Open();

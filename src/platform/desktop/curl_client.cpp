@@ -20,6 +20,8 @@ struct Transfer {
         curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
         curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        // On a kept connection curl sends a request again when no answer came, but the server may have carried it out.
+        curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
