@@ -96,7 +96,7 @@ Task<> HomeManager::PlayCoinRewardCollectEffect() {
 
 // --- Tickets
 
-void Brightmoor::ChipRewardDialog::UpdateText(int restNum, int maxNum, int getNum) {
+void Brightmoor::ChipRewardDialog::UpdateText(std::int64_t restNum, int maxNum, int getNum) {
     _useNumInfoText->text = Format("{0}/{1}", restNum, maxNum);
     _rewardText->text = Localization::GetText("225", getNum);
 }
@@ -106,8 +106,9 @@ bool HomeManager::LabelChipReward() {
     const bool hasClaims = assets.chips_reward_count < assets.chips_reward_limit;
     _chipReward->SetActive(hasClaims);
     if (hasClaims) {
-        _chipRewardDialog->UpdateText(assets.chips_reward_limit - assets.chips_reward_count, assets.chips_reward_limit,
-                                      assets.chips_reward_volume);
+        // In 64 bits: the server's counts are whatever it sent.
+        _chipRewardDialog->UpdateText(std::int64_t{assets.chips_reward_limit} - assets.chips_reward_count,
+                                      assets.chips_reward_limit, assets.chips_reward_volume);
     }
     return hasClaims;
 }

@@ -1,6 +1,8 @@
 // The two offers of a reward for a video. The home manager claims them.
 #pragma once
 
+#include <cstdint>
+
 #include "core/big_int.h"
 #include "engine/ui/text.h"
 
@@ -21,7 +23,7 @@ public:
 
 class ChipRewardDialog : public Component {
 public:
-    void UpdateText(int restNum, int maxNum, int getNum);
+    void UpdateText(std::int64_t restNum, int maxNum, int getNum);
 
     Ref<Text> _useNumInfoText, _rewardText;
 };

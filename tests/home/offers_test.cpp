@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "home/home_fixture.h"
 
 namespace {
@@ -38,6 +40,16 @@ TEST_F(Offers, TheCelebrityLeavesWithTheLastTicketReward) {
     EXPECT_FALSE(player.Sees("TicketReward"));
     EXPECT_TRUE(player.Sees("Guests/Celebrity"));
     player.UntilGone("Guests/Celebrity");
+}
+
+TEST_F(Offers, CountsFromTheServerAreCountedWithoutOverflow) {
+    server.Arrange([](Backend::Turn& turn) {
+        turn.assets.chips_reward_count = std::numeric_limits<int>::min();
+        turn.assets.chips_reward_limit = 3;
+    });
+    Enter();
+    player.WaitAndTap("TicketReward");
+    player.UntilText("2147483651/3");
 }
 
 }  // namespace
