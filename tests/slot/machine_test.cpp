@@ -1,6 +1,8 @@
 // The machine by itself, on a visit record that the test makes up.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "app/player.h"
 #include "core/files.h"
 #include "core/strings.h"
@@ -360,6 +362,13 @@ TEST_F(Machine, AResultThatLacksItsPlayersStillOpens) {
     Game().Result(Shared<VisitResultMpo>::New());
     player->Until("slot.go_home");
     EXPECT_TRUE(player->Logged("リザルトUIの初期化失敗"));
+}
+
+TEST_F(Machine, TheChipCounterReachesTheEndsOfItsRange) {
+    visit->bring_chips = std::numeric_limits<int>::max();
+    Sit();
+    player->Frames(3);
+    EXPECT_EQ(player->Text("Header/Chips"), "2147483647");
 }
 
 TEST_F(Machine, EveryTextFitsInBothLanguages) {

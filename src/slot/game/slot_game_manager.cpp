@@ -1,5 +1,8 @@
 #include "slot/game/slot_game_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/log.h"
 #include "core/strings.h"
 #include "engine/application.h"
@@ -367,7 +370,9 @@ void SlotGameManager::ContinueCancel() {
 void SlotGameManager::UpdateValuesUI() {
     if (effectUI.ChipCountUpWait > 0) effectUI.ChipCountUpWait -= Time::deltaTime;
     if (effectUI.ChipCountUpWait <= 0) {
-        viewChip = std::clamp(chip, viewChip - 1, viewChip + 1);
+        // One step a frame towards the chips; in 64 bits, since either may be at the end of its range.
+        viewChip =
+            static_cast<int>(std::clamp<std::int64_t>(chip, std::int64_t{viewChip} - 1, std::int64_t{viewChip} + 1));
         valuesUI.chipText->text = isFever ? "Free" : ToText(viewChip);
     }
     valuesUI.totalCoinText->text = SlotsBasicTool::CoinAbbreviatedNotation(totalCoin);
