@@ -57,9 +57,9 @@ public:
         const auto frame = [&] {
             const auto start = std::chrono::steady_clock::now();
             player.Frames(1);
+            if (afterFrame) afterFrame();
             longest = std::max(
                 longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            if (afterFrame) afterFrame();
         };
         if (scene == "Slot") {
             if (player.Scene() != "CasinoSelect") Go("CasinoSelect");
@@ -77,7 +77,7 @@ public:
     }
 
     Player player;
-    // Runs after every frame of a change, such as drawing it.
+    // Runs after every frame of a change, such as drawing it; a frame's time includes it.
     std::function<void()> afterFrame;
 
 private:
@@ -122,9 +122,15 @@ BENCHMARK(SceneFrameDrawn)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-// The longest frame of each change, over a round of all five scenes.
+// The longest frame of the change into each scene, drawn: it builds the scene and reads the pictures it shows first.
 void SceneLoad(benchmark::State& state) {
     Tour tour;
+    Offscreen screen({720, 1280});
+    DrawList list;
+    tour.afterFrame = [&] {
+        Application::Current().Draw(list);
+        screen.Draw(list);
+    };
     const std::string scene = kScenes[state.range(0)];
     double longest = 0;
     for (auto _ : state) {
