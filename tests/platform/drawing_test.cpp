@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
+#include "engine/render/sprite.h"
 #include "engine/text/text_layout.h"
 #include "platform/desktop/offscreen.h"
 
@@ -58,6 +61,35 @@ TEST_F(Drawing, OutlinesLetteringByTheWidthAskedFor) {
     for (int x = 0; x < 200; ++x) outline += shot.At(x, 200) == kRed;
     EXPECT_NEAR(outline, 20, 1);
     EXPECT_EQ(shot.At(200, 200), kWhite);
+}
+
+// Together these pages are larger than the renderer keeps, so drawing them one after another lets the first go.
+TEST_F(Drawing, ReadsAPageAgainAfterLettingItGoAndKeepsEveryPageThatAListUses) {
+    const char* const kOnPages[] = {"town_sky", "neighbourhood", "facade_1", "facade_2",
+                                    "facade_3", "facade_4",      "slot_wall"};
+    const auto shoot = [&](std::span<const char* const> names) {
+        list.Begin(kSize, kBlack);
+        float x = 0;
+        for (const char* name : names) {
+            if (const Sprite* sprite = FindSprite(name))
+                list.AddSprite(*sprite, {}, {{x, 0}, {x + 50, 400}}, {kWhite});
+            else
+                ADD_FAILURE() << name;
+            x += 50;
+        }
+        return screen.Capture(list);
+    };
+    const Screenshot first = shoot(std::span(kOnPages, 1));
+    ASSERT_NE(first.At(25, 200), kBlack);
+    for (const char* name : kOnPages) shoot(std::span(&name, 1));
+    EXPECT_EQ(shoot(std::span(kOnPages, 1)).pixels, first.pixels);
+
+    // One list that needs them all draws them all, the first one as before.
+    const Screenshot all = shoot(kOnPages);
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 50; ++x) ASSERT_EQ(all.At(x, y), first.At(x, y)) << x << ", " << y;
+    }
+    for (int column = 1; column < 7; ++column) EXPECT_NE(all.At(column * 50 + 25, 200), kBlack) << kOnPages[column];
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/desktop/gl_renderer.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -64,6 +67,10 @@ GlRenderer::GlRenderer()
       sprite_(kQuadVertex, Fragment(kSprite)),
       blurred_(kQuadVertex, Fragment(kBlurred)),
       glyph_(kQuadVertex, Fragment(kGlyph)) {
+    // A page let go must give its memory back. Without a fixed threshold the allocator would keep blocks of a page's
+    // size in its heap once the first one is freed, and the process would not shrink. Below 4 MB are the few small
+    // pages and what the renderer allocates each frame, which would cost too much mapped apart.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
@@ -76,6 +83,7 @@ GlRenderer::GlRenderer()
 }
 
 void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
+    MarkPagesInUse(list);
     models_.Draw(list.ModelSheets());
 
     const Vec2 size = list.ScreenSize();
@@ -95,6 +103,35 @@ void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
                        reinterpret_cast<const void*>(firstQuad * kIndicesPerQuad * sizeof(GLuint)));
         firstQuad += batch.quads.size();
     }
+    ReleaseUnusedPages();
+}
+
+void GlRenderer::MarkPagesInUse(const DrawList& list) {
+    ++draws_;
+    for (const DrawBatch& batch : list.Batches()) {
+        if (!batch.state.texture) continue;
+        if (const auto found = textures_.find(batch.state.texture); found != textures_.end()) {
+            found->second.lastDrawn = draws_;
+        }
+    }
+}
+
+void GlRenderer::MakeRoomFor(std::size_t bytes) {
+    while (pageBytes_ + bytes > kBudgetBytes) {
+        const auto oldest = std::ranges::min_element(
+            textures_, [](const auto& a, const auto& b) { return a.second.lastDrawn < b.second.lastDrawn; });
+        if (oldest == textures_.end() || oldest->second.lastDrawn == draws_) return;
+        pageBytes_ -= oldest->second.bytes;
+        textures_.erase(oldest);
+    }
+}
+
+void GlRenderer::ReleaseUnusedPages() {
+    std::erase_if(textures_, [&](const auto& entry) {
+        const bool unused = draws_ - entry.second.lastDrawn > kKeepDraws;
+        if (unused) pageBytes_ -= entry.second.bytes;
+        return unused;
+    });
 }
 
 void GlRenderer::Upload(const DrawList& list) {
@@ -135,11 +172,18 @@ const GlProgram& GlRenderer::ProgramFor(const DrawState& state) const {
 
 void GlRenderer::Bind(const Texture& page) {
     if (const auto found = textures_.find(&page); found != textures_.end()) {
-        glBindTexture(GL_TEXTURE_2D, found->second);
+        glBindTexture(GL_TEXTURE_2D, found->second.texture);
         return;
     }
+    // Four bytes a pixel, and a third more for the smaller level.
+    const std::size_t bytes = std::size_t(page.width) * page.height * 16 / 3;
+    MakeRoomFor(bytes);
+    PageTexture& entry = textures_[&page];
+    entry.lastDrawn = draws_;
+    entry.bytes = bytes;
+    pageBytes_ += bytes;
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
     const std::vector<std::uint8_t> pixels = page.LoadPixels();
-    glBindTexture(GL_TEXTURE_2D, textures_[&page]);
     // One smaller level is enough for a small window; more would bleed across the padding between sprites.
     glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, page.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -2,6 +2,8 @@
 // each kind of batch has the cheapest shader that serves it, and what is opaque is not blended.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 
 #include "engine/render/draw_list.h"
@@ -15,6 +17,18 @@ public:
     void Draw(const DrawList& list, Vec2 origin = {});
 
 private:
+    // Drawn in software, every texture is held in main memory, and each scene shows only a few of the pages. So the
+    // pages are kept within a budget: a page that the list being drawn does not use makes room for one that it
+    // does, the least recently drawn first, and one that has not been drawn for a few seconds is let go anyway. A
+    // page let go is read again when it is next wanted.
+    struct PageTexture {
+        GlTexture texture;
+        std::uint64_t lastDrawn = 0;
+        std::size_t bytes = 0;
+    };
+    static constexpr std::uint64_t kKeepDraws = 300;
+    static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+
     struct GlyphTexture {
         GlTexture texture;
         std::size_t changesCopied = 0;
@@ -25,6 +39,9 @@ private:
     const GlProgram& ProgramFor(const DrawState& state) const;
     void Bind(const Texture& page);
     void Bind(const GlyphPage& page);
+    void MarkPagesInUse(const DrawList& list);
+    void MakeRoomFor(std::size_t bytes);
+    void ReleaseUnusedPages();
 
     GlProgram plain_, sprite_, blurred_, glyph_;
     GlModelSheets models_;
@@ -32,6 +49,8 @@ private:
     GlBuffer vertices_, indices_;
     std::vector<DrawQuad> quads_;
     std::size_t indexedQuads_ = 0;
-    std::map<const Texture*, GlTexture> textures_;
+    std::map<const Texture*, PageTexture> textures_;
+    std::uint64_t draws_ = 0;
+    std::size_t pageBytes_ = 0;
     std::map<const GlyphPage*, GlyphTexture> glyphTextures_;
 };
