@@ -51,6 +51,17 @@ constexpr std::string_view kBlurred = R"(
 
 constexpr int kIndicesPerQuad = 6;
 
+// The renderer keeps a texture's pixels in main memory, and a page let go must give them back. The allocator keeps what
+// is freed in its heap, so a page's pixels, read and uploaded, are each allocated as a mapping of their own; all else
+// is allocated as usual, where the allocator takes it after the first large block has been freed anyway.
+template <class Allocate>
+void AllocateMapped(const Allocate& allocate) {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    allocate();
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 int Pixels(float value) {
     return static_cast<int>(std::lround(value));
 }
@@ -67,10 +78,6 @@ GlRenderer::GlRenderer()
       sprite_(kQuadVertex, Fragment(kSprite)),
       blurred_(kQuadVertex, Fragment(kBlurred)),
       glyph_(kQuadVertex, Fragment(kGlyph)) {
-    // A page let go must give its memory back. Without a fixed threshold the allocator would keep blocks of a page's
-    // size in its heap once the first one is freed, and the process would not shrink. Below 4 MB are the few small
-    // pages and what the renderer allocates each frame, which would cost too much mapped apart.
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
@@ -183,9 +190,10 @@ void GlRenderer::Bind(const Texture& page) {
     entry.bytes = bytes;
     pageBytes_ += bytes;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    const std::vector<std::uint8_t> pixels = page.LoadPixels();
+    std::vector<std::uint8_t> pixels;
+    AllocateMapped([&] { pixels = page.LoadPixels(); });
     // One smaller level is enough for a small window; more would bleed across the padding between sprites.
-    glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
+    AllocateMapped([&] { glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height); });
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, page.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     GlSampling(GL_LINEAR_MIPMAP_NEAREST);
