@@ -27,7 +27,7 @@ private:
         std::size_t bytes = 0;
     };
     static constexpr std::uint64_t kKeepDraws = 300;
-    static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+    static constexpr std::size_t kBudgetBytes = std::size_t{56} << 20;
 
     struct GlyphTexture {
         GlTexture texture;
