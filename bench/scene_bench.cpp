@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/player.h"
@@ -34,6 +34,17 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// The screen as a window would show it, drawn in software.
+struct Drawing {
+    void Frame() {
+        Application::Current().Draw(list);
+        screen.Draw(list);
+    }
+
+    Offscreen screen{{720, 1280}};
+    DrawList list;
+};
+
 // A registered player who has finished the tutorials and seen today's pop-ups, so that every scene is at rest.
 class Tour {
 public:
@@ -57,7 +68,7 @@ public:
         const auto frame = [&] {
             const auto start = std::chrono::steady_clock::now();
             player.Frames(1);
-            if (afterFrame) afterFrame();
+            if (drawing_) drawing_->Frame();
             longest = std::max(
                 longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         };
@@ -76,11 +87,17 @@ public:
         return longest;
     }
 
+    // From now on every frame of a change is drawn too, and a frame's time includes the drawing.
+    Drawing& DrawEveryFrame() {
+        if (!drawing_) drawing_ = std::make_unique<Drawing>();
+        return *drawing_;
+    }
+
     Player player;
-    // Runs after every frame of a change, such as drawing it; a frame's time includes it.
-    std::function<void()> afterFrame;
 
 private:
+    std::unique_ptr<Drawing> drawing_;
+
     bool AtRest(const std::string& scene) const { return player.Scene() == scene && SceneTransition::IsChangeComplete; }
     void UntilAtRest(const std::string& scene) {
         player.Until([&] { return AtRest(scene); }, "the scene " + scene);
@@ -105,12 +122,10 @@ void SceneFrameDrawn(benchmark::State& state) {
     Tour tour;
     const std::string scene = kScenes[state.range(0)];
     tour.Go(scene);
-    Offscreen screen({720, 1280});
-    DrawList list;
+    Drawing& drawing = tour.DrawEveryFrame();
     for (auto _ : state) {
         tour.player.Frames(1);
-        Application::Current().Draw(list);
-        screen.Draw(list);
+        drawing.Frame();
     }
     state.SetLabel(scene);
 }
@@ -125,12 +140,7 @@ BENCHMARK(SceneFrameDrawn)
 // The longest frame of the change into each scene, drawn: it builds the scene and reads the pictures it shows first.
 void SceneLoad(benchmark::State& state) {
     Tour tour;
-    Offscreen screen({720, 1280});
-    DrawList list;
-    tour.afterFrame = [&] {
-        Application::Current().Draw(list);
-        screen.Draw(list);
-    };
+    tour.DrawEveryFrame();
     const std::string scene = kScenes[state.range(0)];
     double longest = 0;
     for (auto _ : state) {
@@ -147,12 +157,7 @@ BENCHMARK(SceneLoad)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iteration
 void TwoHundredSceneChanges(benchmark::State& state) {
     for (auto _ : state) {
         Tour tour;
-        Offscreen screen({720, 1280});
-        DrawList list;
-        tour.afterFrame = [&] {
-            Application::Current().Draw(list);
-            screen.Draw(list);
-        };
+        tour.DrawEveryFrame();
         const char* const round[] = {"Shop", "Home", "CasinoSelect", "Slot", "Home"};
         double afterTen = 0;
         for (int change = 0; change < 200; ++change) {
