@@ -121,8 +121,9 @@ BENCHMARK(SceneFrameBeforeDrawing)->DenseRange(0, 4)->Unit(benchmark::kMilliseco
 void SceneFrameDrawn(benchmark::State& state) {
     Tour tour;
     const std::string scene = kScenes[state.range(0)];
-    tour.Go(scene);
+    // Drawn on the way, so that the renderer is made and the scene's pictures are read before the first timed frame.
     Drawing& drawing = tour.DrawEveryFrame();
+    tour.Go(scene);
     for (auto _ : state) {
         tour.player.Frames(1);
         drawing.Frame();

@@ -21,13 +21,29 @@ DrawQuad MakeQuad(const Affine& toScreen, const Rect& rect, const Rect& uv, std:
              {ToScreen(toScreen, {rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color, extra}}};
 }
 
-DrawState StateOf(const Sprite& sprite, const Paint& paint, float screenArea) {
+// Whether a step of one screen pixel crosses more than two of the page's pixels, where a renderer that leans to the
+// full-size level by half a level starts to take the smaller one.
+bool IsShrunk(const Sprite& sprite, const Affine& t, const Rect& rect, const Rect& uv) {
+    const float determinant = t.x.x * t.y.y - t.x.y * t.y.x;
+    if (!sprite.texture || determinant == 0 || rect.IsEmpty()) return false;
+    const float acrossX = std::abs(uv.Width()) * static_cast<float>(sprite.texture->width) / rect.Width();
+    const float acrossY = std::abs(uv.Height()) * static_cast<float>(sprite.texture->height) / rect.Height();
+    // The inverse of the placement takes a screen step back to a step in the rectangle, which the page scales.
+    const Vec2 alongX = Vec2{acrossX * t.y.y, acrossY * -t.x.y} * (1 / determinant);
+    const Vec2 alongY = Vec2{acrossX * -t.y.x, acrossY * t.x.x} * (1 / determinant);
+    // A little short of two, so that rounding never keeps a picture that needs the smaller level from it.
+    constexpr float kLimit = 1.9f;
+    return std::max(alongX.Length(), alongY.Length()) > kLimit;
+}
+
+DrawState StateOf(const Sprite& sprite, const Paint& paint, float screenArea, bool shrunk) {
     // A cheaper way to fill is worth a draw call of its own only for a large area.
     constexpr float kLargeArea = 200 * 200;
-    if (screenArea < kLargeArea) return {.texture = sprite.texture};
+    if (screenArea < kLargeArea) return {.texture = sprite.texture, .shrunk = shrunk};
     const bool opaque = sprite.opaque && paint.color.a >= 1 && paint.blend == Blend::Normal;
     return {.kind = opaque ? DrawState::Kind::Opaque : DrawState::Kind::Sprite,
-            .texture = &sprite == &WhiteSprite() ? nullptr : sprite.texture};
+            .texture = &sprite == &WhiteSprite() ? nullptr : sprite.texture,
+            .shrunk = shrunk};
 }
 
 float ScreenArea(const Affine& t, const Rect& rect) {
@@ -59,7 +75,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rec
     if (paint.color.a <= 0) return;
     const Rect uv{sprite.uv.At(part.min), sprite.uv.At(part.max)};
     if (paint.blur.Length() >= 1) return AddBlurred(sprite, toScreen, rect, paint, uv);
-    AddQuad(StateOf(sprite, paint, ScreenArea(toScreen, rect)),
+    AddQuad(StateOf(sprite, paint, ScreenArea(toScreen, rect), IsShrunk(sprite, toScreen, rect, uv)),
             MakeQuad(toScreen, rect, uv, PackColor(paint.color, paint.blend)));
 }
 
@@ -84,7 +100,7 @@ void DrawList::AddTriangle(const Sprite& sprite, const Affine& toScreen, const R
     const auto vertex = [&](Vec2 corner) {
         return DrawVertex{ToScreen(toScreen, rect.At(corner)), sprite.uv.At(corner), color};
     };
-    AddQuad({.texture = sprite.texture},
+    AddQuad({.texture = sprite.texture, .shrunk = IsShrunk(sprite, toScreen, rect, sprite.uv)},
             {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[2])});
 }
 

@@ -58,6 +58,9 @@ struct DrawState {
     std::size_t sheet = 0;
     // Blurred: the sprite's own texture coordinates, which the smear must not sample beyond.
     Rect window;
+    // Drawn at under half its size, where the page's smaller level is sharper. Everything else samples the full-size
+    // level without choosing a level for each pixel, which costs much when drawing in software.
+    bool shrunk = false;
     Rect clip;
 
     bool operator==(const DrawState&) const = default;

@@ -37,8 +37,9 @@ void main() {)" +
 }
 
 constexpr std::string_view kPlain = "result = color;";
+constexpr std::string_view kSprite = "result = textureLod(page, uv, 0.0) * color;";
 // The bias keeps the full-size picture until it is drawn at half of that; the smaller one would look soft sooner.
-constexpr std::string_view kSprite = "result = texture(page, uv, -0.5) * color;";
+constexpr std::string_view kShrunkSprite = "result = texture(page, uv, -0.5) * color;";
 constexpr std::string_view kGlyph = "result = color * clamp(texture(page, uv).r * extra.x + extra.y, 0.0, 1.0);";
 constexpr std::string_view kBlurred = R"(
     vec4 sum = vec4(0.0);
@@ -76,6 +77,7 @@ void Scissor(const Rect& clip, Vec2 origin) {
 GlRenderer::GlRenderer()
     : plain_(kQuadVertex, Fragment(kPlain)),
       sprite_(kQuadVertex, Fragment(kSprite)),
+      shrunkSprite_(kQuadVertex, Fragment(kShrunkSprite)),
       blurred_(kQuadVertex, Fragment(kBlurred)),
       glyph_(kQuadVertex, Fragment(kGlyph)) {
     glBindVertexArray(layout_);
@@ -174,6 +176,7 @@ void GlRenderer::Prepare(const DrawState& state, Vec2 screenSize) {
 const GlProgram& GlRenderer::ProgramFor(const DrawState& state) const {
     if (state.kind == DrawState::Kind::Glyph) return glyph_;
     if (state.kind == DrawState::Kind::Blurred) return blurred_;
+    if (state.shrunk) return shrunkSprite_;
     return state.texture || state.kind == DrawState::Kind::Model ? sprite_ : plain_;
 }
 

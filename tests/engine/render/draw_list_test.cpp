@@ -1,0 +1,43 @@
+#include "engine/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Whether the one batch of a list holding the white square, placed so, chooses a level of its page for each pixel.
+bool IsDrawnShrunk(const Affine& toScreen, const Rect& part = {{0, 0}, {1, 1}}) {
+    DrawList list;
+    list.Begin({400, 400}, {});
+    list.AddSprite(WhiteSprite(), toScreen, {{0, 0}, WhiteSprite().size}, {}, part);
+    EXPECT_EQ(list.Batches().size(), 1u);
+    return list.Batches().front().state.shrunk;
+}
+
+TEST(DrawLists, OnlyPicturesThatAScreenPixelCrossesTwoOfThePagesPixelsOfChooseALevelForEachPixel) {
+    // The square is baked at one and a half of the page's pixels for each of its own.
+    const Sprite& white = WhiteSprite();
+    ASSERT_NEAR(white.uv.Width() * static_cast<float>(white.texture->width) / white.size.x, 1.5f, 0.01f);
+    const auto posed = [](float degrees, Vec2 scale) {
+        return Affine::FromPose({200, 200, 0}, {0, 0, degrees}, {scale.x, scale.y, 1});
+    };
+    const struct {
+        Affine toScreen;
+        Rect part;
+        bool shrunk;
+    } cases[] = {
+        {posed(0, {1, 1}), {{0, 0}, {1, 1}}, false},
+        {posed(0, {3, 3}), {{0, 0}, {1, 1}}, false},
+        {posed(0, {0.8f, 0.8f}), {{0, 0}, {1, 1}}, false},
+        {posed(0, {0.7f, 0.7f}), {{0, 0}, {1, 1}}, true},
+        {posed(0, {1, 0.5f}), {{0, 0}, {1, 1}}, true},
+        {posed(40, {1, 1}), {{0, 0}, {1, 1}}, false},
+        {posed(40, {0.5f, 1}), {{0, 0}, {1, 1}}, true},
+        // A quarter of the picture stretched over the whole rectangle is drawn at twice its size.
+        {posed(0, {0.7f, 0.7f}), {{0, 0}, {0.5f, 0.5f}}, false},
+    };
+    for (const auto& [toScreen, part, shrunk] : cases) {
+        EXPECT_EQ(IsDrawnShrunk(toScreen, part), shrunk) << toScreen.x.x << " " << toScreen.y.y;
+    }
+}
+
+}  // namespace
