@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/image.h"
 #include "platform/desktop/offscreen.h"
 
 namespace {
@@ -90,6 +91,47 @@ TEST_F(Drawing, ReadsAPageAgainAfterLettingItGoAndKeepsEveryPageThatAListUses) {
         for (int x = 0; x < 50; ++x) ASSERT_EQ(all.At(x, y), first.At(x, y)) << x << ", " << y;
     }
     for (int column = 1; column < 7; ++column) EXPECT_NE(all.At(column * 50 + 25, 200), kBlack) << kOnPages[column];
+}
+
+// Bulbs on a sign: most of the picture is clear, so only the squares round the bulbs are drawn.
+TEST_F(Drawing, APictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole) {
+    const Sprite* bulbs = FindSprite("sign_lights");
+    ASSERT_NE(bulbs, nullptr);
+    float area = 0;
+    for (const Rect& part : bulbs->parts) area += part.Width() * part.Height();
+    EXPECT_GT(area, 0);
+    EXPECT_LT(area, 0.6f);
+    Sprite whole = *bulbs;
+    whole.parts.clear();
+
+    const struct {
+        float degrees, scale;
+        Image::Fill fill;
+        // At a slant the parts' shared edges may give a pixel to the other side.
+        int differences;
+    } cases[] = {{0, 1, Image::Fill::None, 0},
+                 {0, 0.3f, Image::Fill::None, 0},
+                 {0, 1, Image::Fill::Horizontal, 0},
+                 {30, 0.7f, Image::Fill::None, 8}};
+    for (const auto& [degrees, scale, fill, differences] : cases) {
+        const auto shoot = [&](const Sprite& sprite) {
+            list.Begin(kSize, kBlack);
+            Image image(&sprite);
+            image.fill = fill;
+            image.fillAmount = 0.6f;
+            image.Draw(list, {Affine::FromPose({200, 200, 0}, {0, 0, degrees}, Vec3::All(scale)),
+                              Rect::FromCenter({}, sprite.size)});
+            return screen.Capture(list);
+        };
+        const Screenshot drawn = shoot(*bulbs), expected = shoot(whole);
+        int different = 0, lit = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); i += 4) {
+            different += std::abs(drawn.pixels[i + 1] - expected.pixels[i + 1]) > 2;
+            lit += expected.pixels[i + 1] > 0;
+        }
+        EXPECT_GT(lit, 100) << degrees << " " << scale;
+        EXPECT_LE(different, differences) << degrees << " " << scale;
+    }
 }
 
 }  // namespace

@@ -88,12 +88,80 @@ std::string Compress(const std::vector<Pixel>& pixels) {
     return packed;
 }
 
+// In pixels of the picture, from its top left corner.
+struct Part {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The rectangles that hold every pixel of a picture that is not clear, when they are much less than the whole: drawing
+// in software, a clear pixel costs as much as any other. The picture is cut into squares, and a square is kept when
+// it or the two pixels around it that filtering reaches is not all clear; the squares of a row join into runs, and a
+// run goes on down while the rows below have the same one.
+std::vector<Part> VisibleParts(const Picture& picture) {
+    constexpr int kSquare = 16, kReach = 2;
+    // Below these, the extra quads cost more than the pixels they leave out.
+    constexpr int kLeastSide = 128, kMostParts = 48;
+    constexpr double kMostOfTheArea = 0.6;
+    const int width = picture.facts.pixelWidth, height = picture.facts.pixelHeight;
+    if (std::min(width, height) < kLeastSide || picture.facts.slice != std::array<float, 4>{}) return {};
+
+    const int columns = (width + kSquare - 1) / kSquare, rows = (height + kSquare - 1) / kSquare;
+    const auto isSeen = [&](int column, int row) {
+        for (int y = std::max(0, row * kSquare - kReach); y < std::min(height, (row + 1) * kSquare + kReach); ++y) {
+            for (int x = std::max(0, column * kSquare - kReach); x < std::min(width, (column + 1) * kSquare + kReach);
+                 ++x) {
+                if (picture.pixels[y * width + x].a != 0) return true;
+            }
+        }
+        return false;
+    };
+
+    std::vector<Part> parts, growing;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<Part> runs;
+        for (int column = 0; column < columns; ++column) {
+            if (!isSeen(column, row)) continue;
+            if (!runs.empty() && runs.back().x + runs.back().width == column) {
+                ++runs.back().width;
+            } else {
+                runs.push_back({column, row, 1, 1});
+            }
+        }
+        for (Part& run : runs) {
+            const auto same = std::ranges::find_if(
+                growing, [&](const Part& part) { return part.x == run.x && part.width == run.width; });
+            if (same != growing.end()) run = {same->x, same->y, same->width, same->height + 1};
+        }
+        for (const Part& part : growing) {
+            if (std::ranges::none_of(runs, [&](const Part& run) { return run.x == part.x && run.y == part.y; })) {
+                parts.push_back(part);
+            }
+        }
+        growing = std::move(runs);
+    }
+    parts.insert(parts.end(), growing.begin(), growing.end());
+
+    double area = 0;
+    for (Part& part : parts) {
+        part = {part.x * kSquare, part.y * kSquare, std::min(part.width * kSquare, width - part.x * kSquare),
+                std::min(part.height * kSquare, height - part.y * kSquare)};
+        area += static_cast<double>(part.width) * part.height;
+    }
+    if (std::ssize(parts) > kMostParts || area > kMostOfTheArea * width * height) return {};
+    return parts;
+}
+
 std::string SpriteLine(const Picture& picture, const Cell& cell) {
     const PictureFacts& facts = picture.facts;
     const bool opaque = std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a == 255; });
-    return Format("sprite\t{0}\t{1}\t{2}\t{3}\t{4}\t{5}\t{6}\t{7}\t{8}\t{9}\t{10}\t{11}\n", picture.name,
+    std::string parts;
+    for (const Part& part : VisibleParts(picture)) {
+        parts += Format("{0}{1},{2},{3},{4}", parts.empty() ? "" : " ", part.x, part.y, part.width, part.height);
+    }
+    return Format("sprite\t{0}\t{1}\t{2}\t{3}\t{4}\t{5}\t{6}\t{7}\t{8}\t{9}\t{10}\t{11}\t{12}\n", picture.name,
                   cell.x + kPadding, cell.y + kPadding, facts.pixelWidth, facts.pixelHeight, facts.width, facts.height,
-                  facts.slice[0], facts.slice[1], facts.slice[2], facts.slice[3], int{opaque});
+                  facts.slice[0], facts.slice[1], facts.slice[2], facts.slice[3], int{opaque},
+                  parts.empty() ? "-" : parts);
 }
 
 }  // namespace

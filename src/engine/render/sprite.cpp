@@ -17,9 +17,26 @@ std::runtime_error Damaged(const std::string& file) {
     return std::runtime_error(Format("The game's pictures are missing or damaged ({0}). Build it again.", file));
 }
 
+std::vector<Rect> ReadParts(std::string_view text, Vec2 pixels, const std::string& file) {
+    std::vector<Rect> parts;
+    if (text == "-") return parts;
+    for (const auto& part : Split(text, " ")) {
+        const auto numbers = Split(part, ",");
+        const auto at = [&](int index) { return static_cast<float>(TryParseDouble(numbers[index]).value_or(-1)); };
+        if (numbers.size() != 4 || at(0) < 0 || at(1) < 0 || at(2) <= 0 || at(3) <= 0 || at(0) + at(2) > pixels.x ||
+            at(1) + at(3) > pixels.y) {
+            throw Damaged(file);
+        }
+        parts.push_back(
+            {{at(0) / pixels.x, 1 - (at(1) + at(3)) / pixels.y}, {(at(0) + at(2)) / pixels.x, 1 - at(1) / pixels.y}});
+    }
+    return parts;
+}
+
 // The baker's index has a line for each page, followed by a line for each sprite on it, with tabs between fields:
 //     page    ATLAS FILE WIDTH HEIGHT
-//     sprite  NAME X Y PIXEL_WIDTH PIXEL_HEIGHT WIDTH HEIGHT LEFT TOP RIGHT BOTTOM OPAQUE
+//     sprite  NAME X Y PIXEL_WIDTH PIXEL_HEIGHT WIDTH HEIGHT LEFT TOP RIGHT BOTTOM OPAQUE PARTS
+// PARTS is `-`, or rectangles of the picture's pixels from its top left corner, `X,Y,WIDTH,HEIGHT`, between spaces.
 class Catalogue {
 public:
     static const Catalogue& Get() {
@@ -45,7 +62,7 @@ private:
                     {folder + fields[1] + "/" + fields[2], static_cast<int>(at(3)), static_cast<int>(at(4))});
                 // Pages are read when first drawn; a lost one must not wait for its screen to end the game.
                 if (!std::filesystem::is_regular_file(pages_.back().file)) throw Damaged(pages_.back().file);
-            } else if (fields[0] == "sprite" && fields.size() == 13 && atlas) {
+            } else if (fields[0] == "sprite" && fields.size() == 14 && atlas) {
                 const Texture& page = pages_.back();
                 const Vec2 texel{1.f / static_cast<float>(page.width), 1.f / static_cast<float>(page.height)};
                 atlas->sprites.push_back(
@@ -54,7 +71,8 @@ private:
                      .uv = {Vec2{at(2), at(3) + at(5)} * texel, Vec2{at(2) + at(4), at(3)} * texel},
                      .size = {at(6), at(7)},
                      .border = {at(8), at(9), at(10), at(11)},
-                     .opaque = at(12) != 0});
+                     .opaque = at(12) != 0,
+                     .parts = ReadParts(fields[13], {at(4), at(5)}, path)});
             } else {
                 throw Damaged(path);
             }

@@ -30,6 +30,9 @@ struct Sprite {
     Insets border;
     // No pixel is see-through, so it can be drawn without blending.
     bool opaque = false;
+    // Where its pixels are not all clear, in fractions of its size from the bottom left corner, when that is much less
+    // than the whole picture; otherwise empty. Drawing only these leaves out pixels that would not change the screen.
+    std::vector<Rect> parts;
 };
 
 class SpriteAtlas {

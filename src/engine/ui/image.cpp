@@ -20,6 +20,13 @@ struct Brush {
                        {part.At((kept.min - rect.min) * perUnit), part.At((kept.max - rect.min) * perUnit)});
     }
 
+    // The whole picture over the rectangle, or only the parts of it that are not clear. A smear samples across the
+    // picture, so a smeared one is drawn whole.
+    void Whole(const Rect& rect) const {
+        if (sprite.parts.empty() || paint.blur != Vec2{}) return Patch(rect);
+        for (const Rect& part : sprite.parts) Patch({rect.At(part.min), rect.At(part.max)}, part);
+    }
+
     void Sliced(const Rect& rect) const {
         const Insets& border = sprite.border;
         // In a small rectangle all edges shrink alike, which keeps corners round.
@@ -45,7 +52,7 @@ struct Brush {
         for (int i = 0; i < columns * rows; ++i) {
             const int column = i % columns, row = i / columns;
             const Vec2 corner = rect.min + sprite.size * Vec2{static_cast<float>(column), static_cast<float>(row)};
-            Patch({corner, corner + sprite.size});
+            Whole({corner, corner + sprite.size});
         }
     }
 
@@ -90,7 +97,7 @@ void Image::Draw(DrawList& list, const Placement& state) {
     } else if (sprite->border != Insets{}) {
         brush.Sliced(rect);
     } else {
-        brush.Patch(rect);
+        brush.Whole(rect);
     }
 }
 
