@@ -124,10 +124,21 @@ void SceneFrameDrawn(benchmark::State& state) {
     // Drawn on the way, so that the renderer is made and the scene's pictures are read before the first timed frame.
     Drawing& drawing = tour.DrawEveryFrame();
     tour.Go(scene);
+    // The processor time of every thread, which shows what drawing costs however many cores share it.
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state) {
         tour.player.Frames(1);
         drawing.Frame();
     }
+    getrusage(RUSAGE_SELF, &after);
+    const auto ms = [](const rusage& usage) {
+        const auto of = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+        };
+        return of(usage.ru_utime) + of(usage.ru_stime);
+    };
+    state.counters["all_threads_cpu_ms"] = (ms(after) - ms(before)) / static_cast<double>(state.iterations());
     state.SetLabel(scene);
 }
 BENCHMARK(SceneFrameDrawn)

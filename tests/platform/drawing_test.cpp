@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 
 #include "engine/render/sprite.h"
@@ -107,13 +108,12 @@ TEST_F(Drawing, APictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole) {
     const struct {
         float degrees, scale;
         Image::Fill fill;
-        // At a slant the parts' shared edges may give a pixel to the other side.
-        int differences;
-    } cases[] = {{0, 1, Image::Fill::None, 0},
-                 {0, 0.3f, Image::Fill::None, 0},
-                 {0, 1, Image::Fill::Horizontal, 0},
-                 {30, 0.7f, Image::Fill::None, 8}};
-    for (const auto& [degrees, scale, fill, differences] : cases) {
+    } cases[] = {{0, 1, Image::Fill::None},
+                 {0, 0.3f, Image::Fill::None},
+                 {0, 1.7f, Image::Fill::None},
+                 {0, 1, Image::Fill::Horizontal},
+                 {30, 0.7f, Image::Fill::None}};
+    for (const auto& [degrees, scale, fill] : cases) {
         const auto shoot = [&](const Sprite& sprite) {
             list.Begin(kSize, kBlack);
             Image image(&sprite);
@@ -126,11 +126,11 @@ TEST_F(Drawing, APictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole) {
         const Screenshot drawn = shoot(*bulbs), expected = shoot(whole);
         int different = 0, lit = 0;
         for (std::size_t i = 0; i < drawn.pixels.size(); i += 4) {
-            different += std::abs(drawn.pixels[i + 1] - expected.pixels[i + 1]) > 2;
+            different += !std::equal(&drawn.pixels[i], &drawn.pixels[i + 4], &expected.pixels[i]);
             lit += expected.pixels[i + 1] > 0;
         }
         EXPECT_GT(lit, 100) << degrees << " " << scale;
-        EXPECT_LE(different, differences) << degrees << " " << scale;
+        EXPECT_EQ(different, 0) << degrees << " " << scale;
     }
 }
 

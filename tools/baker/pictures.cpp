@@ -100,8 +100,8 @@ struct Part {
 std::vector<Part> VisibleParts(const Picture& picture) {
     constexpr int kSquare = 16, kReach = 2;
     // Below these, the extra quads cost more than the pixels they leave out.
-    constexpr int kLeastSide = 128, kMostParts = 48;
-    constexpr double kMostOfTheArea = 0.6;
+    constexpr int kLeastSide = 128, kMostParts = 256;
+    constexpr double kMostOfTheArea = 0.8;
     const int width = picture.facts.pixelWidth, height = picture.facts.pixelHeight;
     if (std::min(width, height) < kLeastSide || picture.facts.slice != std::array<float, 4>{}) return {};
 

@@ -21,9 +21,11 @@ struct Brush {
     }
 
     // The whole picture over the rectangle, or only the parts of it that are not clear. A smear samples across the
-    // picture, so a smeared one is drawn whole.
+    // picture, so a smeared one is drawn whole. So is a turned one: parts that meet at a slant could both paint a
+    // pixel on their common edge, or neither could.
     void Whole(const Rect& rect) const {
-        if (sprite.parts.empty() || paint.blur != Vec2{}) return Patch(rect);
+        const bool upright = toScreen.x.y == 0 && toScreen.y.x == 0;
+        if (sprite.parts.empty() || paint.blur != Vec2{} || !upright) return Patch(rect);
         for (const Rect& part : sprite.parts) Patch({rect.At(part.min), rect.At(part.max)}, part);
     }
 
