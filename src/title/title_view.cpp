@@ -52,7 +52,7 @@ View Scenery() {
 
 View Guest(const Animals::Look& look, const AnimationClip& clip, float x, float y, float scale) {
     return Box("Guest", Picture("title_shadow").Scale(scale / 3),
-               Animals::Portrait(look).Scale(scale).With<Animator>(clip))
+               Animals::Portrait(look, Animals::kCrowdDetail).Scale(scale).With<Animator>(clip))
         .At(x, y);
 }
 

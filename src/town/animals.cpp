@@ -65,9 +65,9 @@ Ref<ModelRenderer> AddFigure(Node& node, const Look& look, float detail) {
     return figure;
 }
 
-View Portrait(const Look& look) {
-    return View(NameOf(look.kind)).Do([look](Node& node) {
-        const auto figure = AddFigure(node, look, 2);
+View Portrait(const Look& look, float detail) {
+    return View(NameOf(look.kind)).Do([look, detail](Node& node) {
+        const auto figure = AddFigure(node, look, detail);
         figure->viewPitch = 6;
         figure->outlineWidth = 1.35f;
     });

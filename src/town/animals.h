@@ -57,8 +57,10 @@ Ref<ModelRenderer> AddFigure(Node& node, const Look& look, float detail);
 inline float TownDetail(const Look& look) {
     return look.outfit.empty() ? 1 : 0.85f;
 }
-// A figure that is smooth enough to fill a third of the screen. It has no shadow; "guest_shadow" is one.
-View Portrait(const Look& look);
+// A figure that is smooth enough to fill a third of the screen. It has no shadow; "guest_shadow" is one. A crowd of
+// them can take less detail: each then has about half the triangles.
+constexpr float kPortraitDetail = 2, kCrowdDetail = 1.5f;
+View Portrait(const Look& look, float detail = kPortraitDetail);
 
 // All of these loop.
 AnimationClip Idle(Animal kind);
