@@ -126,7 +126,8 @@ TEST_F(Drawing, APictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole) {
         const Screenshot drawn = shoot(*bulbs), expected = shoot(whole);
         int different = 0, lit = 0;
         for (std::size_t i = 0; i < drawn.pixels.size(); i += 4) {
-            different += !std::equal(&drawn.pixels[i], &drawn.pixels[i + 4], &expected.pixels[i]);
+            const auto pixel = drawn.pixels.begin() + static_cast<std::ptrdiff_t>(i);
+            different += !std::equal(pixel, pixel + 4, expected.pixels.begin() + static_cast<std::ptrdiff_t>(i));
             lit += expected.pixels[i + 1] > 0;
         }
         EXPECT_GT(lit, 100) << degrees << " " << scale;
