@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/render/model.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
@@ -133,6 +134,49 @@ TEST_F(Drawing, APictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole) {
         EXPECT_GT(lit, 100) << degrees << " " << scale;
         EXPECT_EQ(different, 0) << degrees << " " << scale;
     }
+}
+
+// A model's picture does not depend on what else its sheet holds that frame, nor on what the frames before held.
+TEST_F(Drawing, DrawsAModelAlikeWhateverItsSheetHeldBefore) {
+    const Model model = Model::Parse(R"(
+bone Root at 0 0 0
+mesh body
+ball Root fur at 0 20 0 size 10 20 10
+spot #ff0000 at 0 20 size 2 2
+)",
+                                     1);
+    const auto add = [&](Vec2 at, float scale) {
+        const Affine root = Affine::FromPose(at, {20, 40, 10}, Vec3::All(scale));
+        list.AddModel({.meshes = {{&model.meshes[0]}}, .skin = {root}, .scale = scale}, kWhite);
+    };
+    const Rect seen{{40, 60}, {160, 340}};
+    const auto shoot = [&](bool crowded, int frames) {
+        list.Begin(kSize, kBlack);
+        add({100, 120}, 4);
+        // Larger ones beside it fill more of the sheet, or another sheet too.
+        for (int i = 0; crowded && i < 6; ++i) add({260 + 20.f * i, 100 + 40.f * i}, 9 + 2.f * i);
+        for (int frame = 1; frame < frames; ++frame) screen.Draw(list);
+        return screen.Capture(list);
+    };
+    const auto expectAlike = [&](const Screenshot& a, const Screenshot& b, const char* when) {
+        int differing = 0;
+        for (int y = static_cast<int>(seen.min.y); y < seen.max.y; ++y) {
+            for (int x = static_cast<int>(seen.min.x); x < seen.max.x; ++x) differing += a.At(x, y) != b.At(x, y);
+        }
+        EXPECT_EQ(differing, 0) << when;
+    };
+
+    const Screenshot alone = shoot(false, 1);
+    int drawn = 0;
+    for (int y = static_cast<int>(seen.min.y); y < seen.max.y; ++y) {
+        for (int x = static_cast<int>(seen.min.x); x < seen.max.x; ++x) drawn += alone.At(x, y) != kBlack;
+    }
+    ASSERT_GT(drawn, 2000);
+    expectAlike(alone, shoot(true, 1), "among larger ones");
+    expectAlike(alone, shoot(false, 400), "alone again, long after");
+    list.Begin(kSize, kBlack);
+    for (int frame = 0; frame < 400; ++frame) screen.Draw(list);
+    expectAlike(alone, shoot(false, 1), "after frames without models");
 }
 
 }  // namespace

@@ -1,10 +1,19 @@
 #include "platform/desktop/gl_models.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 
 namespace {
 
 constexpr auto kSheetSize = static_cast<GLsizei>(ModelSheet::kSize);
+constexpr GLsizei kSmallestSide = 128;
+
+// The side of a target that holds so much of a sheet, with the pixel cleared around it.
+GLsizei SideFor(float extent) {
+    const auto wanted = static_cast<unsigned>(std::max(0.f, extent)) + 2;
+    return std::clamp(static_cast<GLsizei>(std::bit_ceil(wanted)), kSmallestSide, kSheetSize);
+}
 
 constexpr std::string_view kToonVertex = R"(
 uniform float sheetSize;
@@ -30,12 +39,12 @@ void main() {
 
 }  // namespace
 
-GlModelSheets::Target::Target() {
+GlModelSheets::Target::Target(GLsizei width, GLsizei height) : width(width), height(height) {
     glBindTexture(GL_TEXTURE_2D, color);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSheetSize, kSheetSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     GlSampling(GL_LINEAR);
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, kSheetSize, kSheetSize);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
@@ -50,10 +59,15 @@ GlModelSheets::GlModelSheets() : toon_(kToonVertex, kToonFragment) {
 }
 
 void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
-    if (sheets.empty()) return;
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-    while (targets_.size() < sheets.size()) targets_.emplace_back();
+    for (std::size_t i = 0; i < sheets.size(); ++i) Fit(i, sheets[i]);
+    sheetsNeeded_ = std::max(sheetsNeeded_, sheets.size());
+    if (++draws_ % kRefitDraws == 0) Refit();
+    if (sheets.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        return;
+    }
 
     toon_.Use();
     glUniform1f(toon_.Uniform("sheetSize"), ModelSheet::kSize);
@@ -65,11 +79,46 @@ void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        glBindFramebuffer(GL_FRAMEBUFFER, targets_[i].framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, targets_[i]->framebuffer);
         Draw(sheets[i]);
     }
     glDisable(GL_DEPTH_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
+}
+
+void GlModelSheets::OntoTexture(std::span<DrawQuad> quads, std::size_t sheet) const {
+    const Target& target = *targets_.at(sheet);
+    const Vec2 scale{ModelSheet::kSize / static_cast<float>(target.width),
+                     ModelSheet::kSize / static_cast<float>(target.height)};
+    for (DrawQuad& quad : quads) {
+        for (DrawVertex& vertex : quad) vertex.uv = vertex.uv * scale;
+    }
+}
+
+void GlModelSheets::Fit(std::size_t index, const ModelSheet& sheet) {
+    const GLsizei width = SideFor(sheet.extent.x), height = SideFor(sheet.extent.y);
+    if (index == targets_.size()) targets_.push_back(std::make_unique<Target>(width, height));
+    Target* target = targets_[index].get();
+    if (width > target->width || height > target->height) {
+        auto larger = std::make_unique<Target>(std::max(width, target->width), std::max(height, target->height));
+        larger->neededWidth = target->neededWidth;
+        larger->neededHeight = target->neededHeight;
+        targets_[index] = std::move(larger);
+        target = targets_[index].get();
+    }
+    target->neededWidth = std::max(target->neededWidth, width);
+    target->neededHeight = std::max(target->neededHeight, height);
+}
+
+void GlModelSheets::Refit() {
+    targets_.resize(std::min(targets_.size(), sheetsNeeded_));
+    for (auto& target : targets_) {
+        if (target->neededWidth < target->width || target->neededHeight < target->height) {
+            target = std::make_unique<Target>(target->neededWidth, target->neededHeight);
+        }
+        target->neededWidth = target->neededHeight = 0;
+    }
+    sheetsNeeded_ = 0;
 }
 
 void GlModelSheets::Draw(const ModelSheet& sheet) {

@@ -1,9 +1,12 @@
 // Draws a frame's model sheets (engine/render/toon.h) into textures, one draw call a sheet.
 #pragma once
 
-#include <deque>
+#include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/toon.h"
 #include "platform/desktop/gl.h"
 
@@ -13,22 +16,36 @@ public:
 
     // Leaves the same framebuffer bound, but not the viewport, scissor or blending.
     void Draw(std::span<const ModelSheet> sheets);
-    void Bind(std::size_t sheet) const { glBindTexture(GL_TEXTURE_2D, targets_.at(sheet).color); }
+    void Bind(std::size_t sheet) const { glBindTexture(GL_TEXTURE_2D, targets_.at(sheet)->color); }
+    // The quads' texture coordinates, given on the whole sheet, moved onto the part of it that its texture holds.
+    void OntoTexture(std::span<DrawQuad> quads, std::size_t sheet) const;
 
 private:
+    // Drawn in software, a texture is held in main memory whole, and a frame's models fill only a corner of a sheet.
+    // So a target holds that corner, with sides in powers of two that scale texture coordinates exactly. It grows at
+    // once, shrinks to what the last few seconds needed, and goes when no sheet has used it for as long.
     struct Target {
-        Target();
+        Target(GLsizei width, GLsizei height);
 
+        GLsizei width, height;
         GlTexture color;
         GlRenderbuffer depth;
         GlFramebuffer framebuffer;
+        // The largest corner that a frame has needed since the last refit.
+        GLsizei neededWidth = 0, neededHeight = 0;
     };
+    static constexpr std::uint64_t kRefitDraws = 300;
 
+    void Fit(std::size_t index, const ModelSheet& sheet);
+    void Refit();
     void Draw(const ModelSheet& sheet);
 
     GlProgram toon_;
     GlVertexArray layout_;
     GlBuffer vertices_, indices_;
     ToonTriangles triangles_;
-    std::deque<Target> targets_;
+    std::vector<std::unique_ptr<Target>> targets_;
+    std::uint64_t draws_ = 0;
+    // The most sheets that a frame has drawn since the last refit.
+    std::size_t sheetsNeeded_ = 0;
 };

@@ -145,7 +145,10 @@ void GlRenderer::ReleaseUnusedPages() {
 
 void GlRenderer::Upload(const DrawList& list) {
     quads_.clear();
-    for (const DrawBatch& batch : list.Batches()) quads_.insert(quads_.end(), batch.quads.begin(), batch.quads.end());
+    for (const DrawBatch& batch : list.Batches()) {
+        const auto first = quads_.insert(quads_.end(), batch.quads.begin(), batch.quads.end());
+        if (batch.state.kind == DrawState::Kind::Model) models_.OntoTexture({first, quads_.end()}, batch.state.sheet);
+    }
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(quads_) * sizeof(DrawQuad), quads_.data(), GL_STREAM_DRAW);

@@ -16,19 +16,20 @@
 namespace {
 
 constexpr int kChannels = 32;
+// In seconds. A jingle takes two megabytes decoded, and is heard only now and then.
+constexpr float kLongestKeptEffect = 3;
 
 // Music is decoded whole like the effects, so that it loops without a gap and two tunes can overlap.
 class MixerAudio final : public AudioDevice {
 public:
     explicit MixerAudio(const AudioClips& clips) {
         Mix_AllocateChannels(kChannels);
-        for (const auto* list : {&clips.music, &clips.effects}) {
-            for (const AudioClip& clip : *list) sounds_.try_emplace(clip.file);
-        }
+        for (const AudioClip& clip : clips.music) sounds_.try_emplace(clip.file);
+        for (const AudioClip& clip : clips.effects) sounds_[clip.file].passing = clip.length > kLongestKeptEffect;
         // Decoding a tune takes several frames, so all is decoded ahead of its first use.
         decoder_ = std::thread([this] {
-            for (const auto& entry : sounds_) {
-                if (!closing_) StartAwaiting(entry.first, Decode(entry.first));
+            for (const auto& [file, sound] : sounds_) {
+                if (!closing_ && !sound.passing) StartAwaiting(file, Decode(file));
             }
         });
     }
@@ -47,6 +48,7 @@ public:
         const std::scoped_lock lock(mutex_);
         // No frame waits for a tune, the title's first least of all: silence holds its channel until it is decoded.
         const bool awaits = loop && sounds_.contains(clip.file) && !ready_.contains(clip.file);
+        LetGoOfPassingSounds(clip.file);
         Mix_Chunk* chunk = awaits ? silence_ : Decode(clip.file);
         const int channel = Mix_GroupAvailable(-1);
         if (!chunk || channel < 0) return 0;
@@ -75,17 +77,38 @@ private:
     struct Sound {
         std::once_flag decoded;
         Mix_Chunk* chunk = nullptr;
+        // A long effect, such as a jingle, is read when it is played, which takes a millisecond or two, and let go
+        // once no channel plays it. Only the main thread, holding the mutex, touches its chunk.
+        bool passing = false;
     };
 
     Mix_Chunk* Decode(const std::string& file) {
         const auto found = sounds_.find(file);
         if (found == sounds_.end()) return nullptr;
         Sound& sound = found->second;
-        std::call_once(sound.decoded, [&] {
+        const auto load = [&] {
             sound.chunk = Mix_LoadWAV(file.c_str());
             if (!sound.chunk) Log::Missing("sound file", file);
-        });
+        };
+        if (sound.passing) {
+            if (!sound.chunk) load();
+        } else {
+            std::call_once(sound.decoded, load);
+        }
         return sound.chunk;
+    }
+
+    void LetGoOfPassingSounds(const std::string& except) {
+        for (auto& [file, sound] : sounds_) {
+            if (!sound.passing || !sound.chunk || file == except) continue;
+            bool heard = false;
+            for (int channel = 0; channel < kChannels && !heard; ++channel) {
+                heard = Mix_Playing(channel) && Mix_GetChunk(channel) == sound.chunk;
+            }
+            if (heard) continue;
+            Mix_FreeChunk(sound.chunk);
+            sound.chunk = nullptr;
+        }
     }
 
     void StartAwaiting(const std::string& file, Mix_Chunk* chunk) {
