@@ -164,19 +164,21 @@ void SceneLoad(benchmark::State& state) {
 }
 BENCHMARK(SceneLoad)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// 200 changes between the scenes, every frame drawn: resident memory after the first ten and at the end, and the
-// process's peak. Run it on its own, since the peak is the whole process's.
+// 200 changes between the scenes, every frame drawn: resident memory after the first 10, after 100 and at the end, and
+// the process's peak. Run it on its own, since the peak is the whole process's.
 void TwoHundredSceneChanges(benchmark::State& state) {
     for (auto _ : state) {
         Tour tour;
         tour.DrawEveryFrame();
         const char* const round[] = {"Shop", "Home", "CasinoSelect", "Slot", "Home"};
-        double afterTen = 0;
+        double afterTen = 0, afterHundred = 0;
         for (int change = 0; change < 200; ++change) {
             tour.Go(round[change % std::size(round)]);
             if (change == 9) afterTen = ResidentMegabytes();
+            if (change == 99) afterHundred = ResidentMegabytes();
         }
         state.counters["resident_after_10_MB"] = afterTen;
+        state.counters["resident_after_100_MB"] = afterHundred;
         state.counters["resident_after_200_MB"] = ResidentMegabytes();
     }
     state.counters["peak_MB"] = PeakMegabytes();
