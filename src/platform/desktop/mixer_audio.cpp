@@ -19,14 +19,14 @@ constexpr int kChannels = 32;
 // In seconds. A jingle takes two megabytes decoded, and is heard only now and then.
 constexpr float kLongestKeptEffect = 3;
 
-// Music is decoded whole like the effects, so that it loops without a gap and two tunes can overlap.
+// Music is decoded whole like the short effects, so that it loops without a gap and two tunes can overlap.
 class MixerAudio final : public AudioDevice {
 public:
     explicit MixerAudio(const AudioClips& clips) {
         Mix_AllocateChannels(kChannels);
         for (const AudioClip& clip : clips.music) sounds_.try_emplace(clip.file);
         for (const AudioClip& clip : clips.effects) sounds_[clip.file].passing = clip.length > kLongestKeptEffect;
-        // Decoding a tune takes several frames, so all is decoded ahead of its first use.
+        // Decoding a tune takes several frames, so all but the long effects is decoded ahead of its first use.
         decoder_ = std::thread([this] {
             for (const auto& [file, sound] : sounds_) {
                 if (!closing_ && !sound.passing) StartAwaiting(file, Decode(file));
