@@ -14,7 +14,9 @@ find_package(tomlplusplus REQUIRED)
 find_package(msgpackc-cxx REQUIRED NAMES msgpackc-cxx msgpack-cxx msgpack)
 find_package(nlohmann_json REQUIRED)
 
-pkg_check_modules(serving REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium)
+pkg_check_modules(serving REQUIRED IMPORTED_TARGET sqlite3 libsodium)
+# Beast and Asio, which are headers only.
+find_package(Boost 1.74 REQUIRED)
 find_library(SQLITECPP SQLiteCpp REQUIRED)
 
 find_package(GTest REQUIRED)

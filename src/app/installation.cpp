@@ -22,8 +22,10 @@ Installation::Installation(const GameOptions& options, const Clock& clock)
     std::string& address = settings.values[settings.Flag("server.is_testing") ? "server.test" : "server.production"];
     if (!options.server.empty()) address = options.server;
     if (!address.empty()) return;
+    // One player's requests, of which the game sends a few at once.
     const Backend::GameServer::Options builtIn{.database = facts.dataFolder + "/server.db",
-                                               .developers = {.everyone = options.developer}};
+                                               .developers = {.everyone = options.developer},
+                                               .listener = {.workers = 2}};
     server = std::make_unique<Backend::GameServer>(builtIn, clock, serverRandom);
     address = server->Url();
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "backend/rules/rules.h"
+#include "backend/secrets.h"
 #include "core/log.h"
 #include "server/records/codec.h"
 
@@ -109,12 +110,12 @@ const std::map<std::string_view, Operation>& Operations() {
 
 }  // namespace
 
-Reply Api::Handle(std::string_view path, std::string_view body) {
+Reply Api::Handle(std::string_view path, std::string_view body, std::string_view caller) {
     const auto found =
         Operations().find(path.starts_with(kPlatformPrefix) ? path.substr(kPlatformPrefix.size()) : std::string_view());
     if (found == Operations().end()) return {404, "Unknown operation"};
     try {
-        const Form form(body);
+        const Form form(body, std::string(caller));
         Call call{world_, form};
         {
             const std::scoped_lock lock(mutex_);
@@ -123,6 +124,8 @@ Reply Api::Handle(std::string_view path, std::string_view body) {
         return {200, found->second(call)};
     } catch (const Refusal& refusal) {
         return {400, refusal.what()};
+    } catch (const Secrets::Busy& busy) {
+        return {503, busy.what()};
     } catch (const std::exception& failure) {
         Log::Error("The server failed at {0}: {1}", found->first, failure);
         return {500, "The server failed"};

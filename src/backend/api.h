@@ -19,8 +19,9 @@ class Api {
 public:
     explicit Api(World& world) : world_(world), versions_(world.economy.versions) {}
 
-    // `path` is "/Android/<controller>/<function>". Never throws; any thread may call it.
-    Reply Handle(std::string_view path, std::string_view body);
+    // `path` is "/Android/<controller>/<function>"; `caller` is the peer's address. Never throws; any thread may call
+    // it. A request that would wait too long for a busy part of the server is answered at once with 503.
+    Reply Handle(std::string_view path, std::string_view body, std::string_view caller = {});
 
     // Replaces the version windows that every header carries.
     void SetVersions(RecordList<VersionMpo> versions);

@@ -29,7 +29,7 @@ std::string Unescape(std::string_view text) {
 
 }  // namespace
 
-Form::Form(std::string_view body) {
+Form::Form(std::string_view body, std::string caller) : caller_(std::move(caller)) {
     for (const std::string_view field : Split(body, "&")) {
         const std::size_t equals = field.find('=');
         if (equals == std::string_view::npos) continue;

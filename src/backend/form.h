@@ -26,8 +26,11 @@ class Form {
 public:
     static constexpr std::size_t kShortText = 256;
 
-    // From application/x-www-form-urlencoded.
-    explicit Form(std::string_view body);
+    // From application/x-www-form-urlencoded. `caller` is the peer's address, empty when the request did not come
+    // over the network.
+    explicit Form(std::string_view body, std::string caller = {});
+
+    const std::string& Caller() const { return caller_; }
 
     bool Has(std::string_view name) const { return fields_.contains(name); }
     // Well-formed UTF-8 without NUL, of at most that many characters.
@@ -41,6 +44,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> fields_;
+    std::string caller_;
 };
 
 }  // namespace Backend

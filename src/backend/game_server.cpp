@@ -11,7 +11,7 @@ GameServer::GameServer(const Options& options, const Clock& clock, RandomSource&
     : world_(Economy::Load(options.economy.empty() ? AssetFolder() + "/server/economy.toml" : options.economy),
              options.database, options.developers, clock, random),
       api_(world_),
-      listener_(api_, options.address, options.port),
+      listener_(api_, options.address, options.port, options.listener),
       url_(Format(options.address.find(':') == std::string::npos ? "http://{0}:{1}" : "http://[{0}]:{1}",
                   options.address, listener_.Port())) {}
 

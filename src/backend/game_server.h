@@ -19,6 +19,7 @@ public:
         std::string address = "127.0.0.1";
         int port = 0;  // 0 takes a free one
         Developers developers;
+        HttpListener::Limits listener;
     };
 
     // The clock and the random source must outlive the server, and nobody else may draw from that source.

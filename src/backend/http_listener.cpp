@@ -1,105 +1,404 @@
 #include "backend/http_listener.h"
 
-#include <httplib.h>
+#include <sys/resource.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <thread>
 
 #include "backend/api.h"
 #include "core/format.h"
+#include "core/log.h"
 
 namespace Backend {
 namespace {
 
-constexpr std::size_t kLargestBody = 64 * 1024;
-// A connection holds its thread while it is kept alive.
-constexpr std::size_t kThreads = 64;
-constexpr std::size_t kRequestsPerConnection = 1000;
-constexpr int kKeepAliveSeconds = 5;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
 
-void Serve(Api& api, const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-    // The library's own form parser stops at 8 KB, and its size limit does not cover chunked or compressed bodies.
-    std::string body;
-    const bool isComplete = !request.is_multipart_form_data() && read([&](const char* data, std::size_t size) {
-        body.append(data, size);
-        return body.size() <= kLargestBody;
-    });
-    if (!isComplete) {
-        response.status = body.size() > kLargestBody || response.status == 413 ? 413 : 400;
-        return;
-    }
-    const Reply reply = api.Handle(request.path, body);
-    response.status = reply.status;
-    response.set_content(reply.body, reply.status == 200 ? "application/x-msgpack" : "text/plain");
+constexpr std::size_t kLargestBody = 64 * 1024;
+constexpr std::size_t kLargestHeader = 8 * 1024;
+constexpr std::size_t kMostFields = 64;
+// What one connection reads ahead of its parser.
+constexpr std::size_t kLargestBuffer = kLargestHeader + kLargestBody + 4096;
+constexpr int kRequestsPerConnection = 1000;
+constexpr auto kWriteDeadline = 10s;
+// What a peer still sends after a refusal is read and dropped for a moment: closing with it unread would reset the
+// connection, and the peer might lose the answer.
+constexpr auto kLingerDeadline = 1s;
+constexpr std::size_t kLingerBytes = 256 * 1024;
+// The files that the process keeps besides its connections: the database, its journal, the log.
+constexpr int kOtherFiles = 64;
+
+// A client of IPv6 has a /64 of its own, so that is what counts as one address.
+std::string AddressOf(const tcp::endpoint& peer) {
+    const asio::ip::address address = peer.address();
+    if (address.is_v4()) return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
 }
+
+int MostConnections(int wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+    return std::max(1, std::min(wanted, static_cast<int>(files.rlim_cur) - kOtherFiles));
+}
+
+struct Refused {
+    http::status status;
+    std::string_view reason;
+};
+
+std::optional<Refused> RefusalOf(const beast::error_code& error) {
+    if (error == http::error::header_limit) return Refused{http::status::request_header_fields_too_large, "Too large"};
+    if (error == http::error::body_limit) return Refused{http::status::payload_too_large, "Too large"};
+    if (error == http::error::bad_transfer_encoding) return Refused{http::status::bad_request, "Bad framing"};
+    if (error == http::error::partial_message || error == http::error::end_of_stream) return std::nullopt;
+    if (error.category() == make_error_code(http::error::bad_method).category()) {
+        return Refused{http::status::bad_request, "Bad request"};
+    }
+    return std::nullopt;
+}
+
+template <class Fields>
+std::optional<Refused> RefusalOf(const http::request_header<Fields>& header) {
+    if (std::distance(header.begin(), header.end()) > static_cast<std::ptrdiff_t>(kMostFields)) {
+        return Refused{http::status::request_header_fields_too_large, "Too many fields"};
+    }
+    if (header.method() != http::verb::post) return Refused{http::status::method_not_allowed, "Only POST"};
+    if (header.count(http::field::transfer_encoding) > 0) return Refused{http::status::length_required, "No length"};
+    const auto length = header.equal_range(http::field::content_length);
+    if (std::distance(length.first, length.second) > 1 ||
+        (length.first != length.second && length.first->value().find(',') != beast::string_view::npos)) {
+        return Refused{http::status::bad_request, "Bad framing"};
+    }
+    if (header.count(http::field::content_encoding) > 0) {
+        return Refused{http::status::unsupported_media_type, "No encoding"};
+    }
+    const auto expect = header.find(http::field::expect);
+    if (expect != header.end() && !beast::iequals(expect->value(), "100-continue")) {
+        return Refused{http::status::expectation_failed, "Unknown expectation"};
+    }
+    return std::nullopt;
+}
+
+// Carries out requests on a few threads. Each address has a line of its own and the lines take turns, so that one
+// address's many connections delay another's request by no more than one request of theirs.
+class Workers {
+public:
+    using Job = std::function<void()>;
+
+    explicit Workers(int count) {
+        for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
+    }
+    ~Workers() { Stop(); }
+
+    void Add(const std::string& address, Job job) {
+        {
+            const std::scoped_lock lock(mutex_);
+            std::deque<Job>& line = lines_[address];
+            if (line.empty()) turns_.push_back(address);
+            line.push_back(std::move(job));
+        }
+        added_.notify_one();
+    }
+
+    // Jobs under way finish; those still waiting are kept until Drop.
+    void Stop() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isStopping_ = true;
+        }
+        added_.notify_all();
+        threads_.clear();
+    }
+
+    void Drop() {
+        const std::scoped_lock lock(mutex_);
+        lines_.clear();
+        turns_.clear();
+    }
+
+private:
+    void Work() {
+        while (true) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                added_.wait(lock, [&] { return isStopping_ || !turns_.empty(); });
+                if (isStopping_) return;
+                const std::string address = std::move(turns_.front());
+                turns_.pop_front();
+                const auto line = lines_.find(address);
+                job = std::move(line->second.front());
+                line->second.pop_front();
+                line->second.empty() ? void(lines_.erase(line)) : turns_.push_back(address);
+            }
+            try {
+                job();
+            } catch (const std::exception& failure) {
+                Log::Error("A request could not be answered: {0}", failure);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable added_;
+    std::map<std::string, std::deque<Job>, std::less<>> lines_;
+    std::deque<std::string> turns_;
+    bool isStopping_ = false;
+    std::vector<std::jthread> threads_;
+};
 
 }  // namespace
 
-class HttpListener::Server : httplib::Server {
+class HttpListener::Server {
 public:
-    Server(Api& api, const std::string& address, int wantedPort) {
-        new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-        set_tcp_nodelay(true);
-        set_payload_max_length(kLargestBody);
-        set_keep_alive_max_count(kRequestsPerConnection);
-        set_keep_alive_timeout(kKeepAliveSeconds);
-        // Not the library's SO_REUSEPORT, under which a second server would quietly take half of the players.
-        set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        Post(R"(/\w{1,32}/\w{1,32}/\w{1,64})",
-             [&api](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-                 Serve(api, request, response, read);
-             });
-
-        port = wantedPort == 0 ? bind_to_any_port(address) : (bind_to_port(address, wantedPort) ? wantedPort : -1);
-        if (port < 0) throw std::runtime_error(Format("Cannot listen on {0}:{1}", address, wantedPort));
-        // The library's backlog of 5 would make a burst of players wait a second each.
-        ::listen(svr_sock_, SOMAXCONN);
-        thread_ = std::thread([this] { listen_after_bind(); });
-        // Until then, stop() would do nothing.
-        while (!is_running()) std::this_thread::yield();
-    }
-
-    ~Server() override {
-        stop();
-        {
-            const std::scoped_lock lock(mutex_);
-            for (const socket_t socket : connections_) shutdown(socket, SHUT_RD);
+    Server(Api& api, const std::string& address, int wantedPort, const Limits& limits)
+        : api_(api),
+          limits_(limits),
+          mostConnections_(MostConnections(limits.connections)),
+          workers_(std::max(1, limits.workers)) {
+        try {
+            const tcp::endpoint endpoint = *tcp::resolver(io_).resolve(address, std::to_string(wantedPort)).begin();
+            acceptor_.open(endpoint.protocol());
+            // Not SO_REUSEPORT, under which a second server would quietly take half of the players.
+            acceptor_.set_option(tcp::acceptor::reuse_address(true));
+            acceptor_.bind(endpoint);
+            acceptor_.listen(asio::socket_base::max_listen_connections);
+        } catch (const std::exception&) {
+            throw std::runtime_error(Format("Cannot listen on {0}:{1}", address, wantedPort));
         }
-        thread_.join();
+        port = acceptor_.local_endpoint().port();
+        Accept();
+        thread_ = std::thread([this] { Run(); });
     }
+
+    ~Server();
 
     int port = 0;
 
 private:
-    // As the library does it, but knowing the open connections: it would wait out each idle one when stopping.
-    bool process_and_close_socket(socket_t socket) override {
-        Track(socket, true);
-        const bool served = httplib::detail::process_client_socket(
-            socket, kKeepAliveSeconds, 0, write_timeout_sec_, 0, [&](httplib::Stream& stream) {
-                bool isClosed = false;
-                for (std::size_t left = kRequestsPerConnection; left > 0 && !isClosed && svr_sock_ != INVALID_SOCKET;
-                     --left) {
-                    if (!process_request(stream, left == 1, isClosed, nullptr)) return false;
-                }
-                return true;
-            });
-        Track(socket, false);
-        close(socket);
-        return served;
+    class Connection;
+
+    void Run() {
+        while (true) {
+            try {
+                io_.run();
+                return;
+            } catch (const std::exception& failure) {
+                // The connection whose handler threw is gone with that handler.
+                Log::Error("A connection failed: {0}", failure);
+            }
+        }
     }
 
-    void Track(socket_t socket, bool isOpen) {
-        const std::scoped_lock lock(mutex_);
-        isOpen ? void(connections_.insert(socket)) : void(connections_.erase(socket));
+    void Accept() {
+        acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted || !acceptor_.is_open()) return;
+            if (error) {
+                // Out of files, most likely: the open connections go on, and this tries again soon.
+                retry_.expires_after(100ms);
+                retry_.async_wait([this](beast::error_code waited) {
+                    if (!waited) Accept();
+                });
+                return;
+            }
+            Admit(std::move(socket));
+            Accept();
+        });
     }
 
+    void Admit(tcp::socket socket);
+
+    Api& api_;
+    const Limits limits_;
+    const int mostConnections_;
+    // These belong to the network thread.
+    std::map<std::string, int, std::less<>> perAddress_;
+    std::set<Connection*> connections_;
+
+    Workers workers_;
+    asio::io_context io_{1};
+    const asio::executor_work_guard<asio::io_context::executor_type> keepRunning_ = asio::make_work_guard(io_);
+    tcp::acceptor acceptor_{io_};
+    asio::steady_timer retry_{io_};
     std::thread thread_;
-    std::mutex mutex_;
-    std::set<socket_t> connections_;
 };
 
-HttpListener::HttpListener(Api& api, const std::string& address, int port)
-    : server_(std::make_unique<Server>(api, address, port)) {}
+// One peer's connection: it reads a request, waits for its answer, writes it, and then reads the next one.
+class HttpListener::Server::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Server& server, tcp::socket socket, std::string address)
+        : server_(server), stream_(std::move(socket)), address_(std::move(address)) {
+        ++server_.perAddress_[address_];
+        server_.connections_.insert(this);
+    }
+
+    ~Connection() {
+        server_.connections_.erase(this);
+        const auto count = server_.perAddress_.find(address_);
+        if (--count->second == 0) server_.perAddress_.erase(count);
+    }
+
+    void Start() { ReadHeader(server_.limits_.headerDeadline); }
+
+    void Close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.close();
+    }
+
+private:
+    void ReadHeader(std::chrono::milliseconds deadline) {
+        parser_.emplace();
+        parser_->header_limit(kLargestHeader);
+        parser_->body_limit(kLargestBody);
+        stream_.expires_after(deadline);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code error, auto) { self->OnHeader(error); });
+    }
+
+    void OnHeader(const beast::error_code& error) {
+        if (error) return Fail(error);
+        if (const auto refusal = RefusalOf(parser_->get())) return Refuse(*refusal);
+        stream_.expires_after(server_.limits_.bodyDeadline);
+        if (parser_->get().count(http::field::expect) == 0) return ReadBody();
+        // The game's library waits a second for this before it sends a body of more than 1 KB.
+        static constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(stream_, asio::buffer(kGoOn), [self = shared_from_this()](beast::error_code written, auto) {
+            written ? self->Close() : self->ReadBody();
+        });
+    }
+
+    void ReadBody() {
+        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, auto) {
+            error ? self->Fail(error) : self->Carry();
+        });
+    }
+
+    void Carry() {
+        stream_.expires_never();
+        ++requests_;
+        std::string target(parser_->get().target());
+        std::string body = std::move(parser_->get().body());
+        isKeptAlive_ = parser_->get().keep_alive() && requests_ < kRequestsPerConnection;
+        version_ = parser_->get().version();
+        parser_.reset();
+        if (buffer_.size() == 0) buffer_.shrink_to_fit();
+        server_.workers_.Add(address_, [self = shared_from_this(), target = std::move(target), body = std::move(body)] {
+            Reply reply;
+            try {
+                reply = self->server_.api_.Handle(target, body, self->address_);
+            } catch (const std::exception&) {
+                reply = {500, "The server failed"};
+            }
+            asio::post(self->stream_.get_executor(), [self, reply = std::move(reply)]() mutable {
+                self->Answer(reply.status, std::move(reply.body), self->isKeptAlive_);
+            });
+        });
+    }
+
+    void Answer(int status, std::string body, bool isKeptAlive) {
+        response_.emplace(static_cast<http::status>(status), version_);
+        response_->set(http::field::content_type, status == 200 ? "application/x-msgpack" : "text/plain");
+        response_->body() = std::move(body);
+        response_->keep_alive(isKeptAlive);
+        response_->prepare_payload();
+        stream_.expires_after(kWriteDeadline);
+        http::async_write(stream_, *response_, [self = shared_from_this(), isKeptAlive](beast::error_code error, auto) {
+            self->response_.reset();
+            if (error) return self->Close();
+            isKeptAlive ? self->ReadHeader(self->server_.limits_.keepAlive) : self->Linger();
+        });
+    }
+
+    void Fail(const beast::error_code& error) {
+        const std::optional<Refused> refusal = RefusalOf(error);
+        refusal ? Refuse(*refusal) : Close();
+    }
+
+    void Refuse(const Refused& refusal) {
+        if (parser_) version_ = parser_->is_header_done() ? parser_->get().version() : 11;
+        parser_.reset();
+        Answer(static_cast<int>(refusal.status), std::string(refusal.reason), false);
+    }
+
+    void Linger() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        buffer_.clear();
+        stream_.expires_after(kLingerDeadline);
+        Drain();
+    }
+
+    void Drain() {
+        stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code error, auto size) {
+            self->drained_ += size;
+            if (error || self->drained_ > kLingerBytes) return self->Close();
+            self->Drain();
+        });
+    }
+
+    Server& server_;
+    beast::tcp_stream stream_;
+    const std::string address_;
+    beast::flat_buffer buffer_{kLargestBuffer};
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::optional<http::response<http::string_body>> response_;
+    unsigned version_ = 11;
+    int requests_ = 0;
+    bool isKeptAlive_ = false;
+    std::size_t drained_ = 0;
+};
+
+HttpListener::Server::~Server() {
+    std::promise<void> closed;
+    asio::post(io_, [&] {
+        acceptor_.close();
+        retry_.cancel();
+        for (Connection* connection : connections_) connection->Close();
+        closed.set_value();
+    });
+    closed.get_future().wait();
+    workers_.Stop();
+    io_.stop();
+    thread_.join();
+    // Their connections go before the context that they belong to.
+    workers_.Drop();
+}
+
+void HttpListener::Server::Admit(tcp::socket socket) {
+    beast::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error) return;
+    std::string address = AddressOf(peer);
+    const auto count = perAddress_.find(address);
+    // Turned away by closing, which costs the least.
+    if (std::ssize(connections_) >= mostConnections_ ||
+        (count != perAddress_.end() && count->second >= limits_.connectionsPerAddress)) {
+        return;
+    }
+    socket.set_option(tcp::no_delay(true), error);
+    std::make_shared<Connection>(*this, std::move(socket), std::move(address))->Start();
+}
+
+HttpListener::HttpListener(Api& api, const std::string& address, int port, const Limits& limits)
+    : server_(std::make_unique<Server>(api, address, port, limits)) {}
 
 HttpListener::~HttpListener() = default;
 

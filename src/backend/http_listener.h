@@ -1,6 +1,12 @@
-// Carries POSTs from the network to the Api, on threads of its own, for as long as it lives.
+// Carries POSTs from the network to the Api, for as long as it lives. It faces the open network, so everything that a
+// peer sends is bounded: connections in all and from one address, header bytes and fields, the time for the headers
+// and for the body, and a body of 64 KB. One thread reads and writes every connection, so that an idle or slow one
+// costs a socket and a few KB; a few more carry out the requests, one address after another. A request that is
+// refused is answered with a 4xx and its connection closed, so that the unread rest of it is never served as a
+// request of its own. Content-Encoding, Transfer-Encoding and a second Content-Length are refused: the game sends none.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -8,11 +14,27 @@ namespace Backend {
 
 class Api;
 
+struct ListenerLimits {
+    // Threads that carry out requests.
+    int workers = 16;
+    // Fewer when the process may not open that many files.
+    int connections = 10'000;
+    int connectionsPerAddress = 64;
+    // From the connection to the end of its first request's headers.
+    std::chrono::milliseconds headerDeadline{10'000};
+    // From the end of the headers.
+    std::chrono::milliseconds bodyDeadline{10'000};
+    // From an answer to the end of the next request's headers.
+    std::chrono::milliseconds keepAlive{5'000};
+};
+
 class HttpListener {
 public:
+    using Limits = ListenerLimits;
+
     // Port 0 takes a free one. Throws when the address cannot be bound.
-    HttpListener(Api& api, const std::string& address, int port);
-    // Finishes the requests under way and hangs up on idle connections.
+    HttpListener(Api& api, const std::string& address, int port, const Limits& limits = {});
+    // Hangs up on every connection; requests being carried out finish.
     ~HttpListener();
 
     int Port() const;

@@ -3,15 +3,24 @@
 #include <sodium.h>
 
 #include <array>
-#include <mutex>
+#include <atomic>
+#include <semaphore>
 #include <stdexcept>
 #include <string_view>
 
 namespace Backend::Secrets {
 namespace {
 
-// Each password hash takes 64 MB, so a crowd of them must not run at once.
-std::mutex hashing;
+std::atomic<int> places = 0;
+std::counting_semaphore<HashingPlace::kRunning> running(HashingPlace::kRunning);
+
+// Holds one of the running hashes for as long as it lives.
+struct Running {
+    Running() { running.acquire(); }
+    ~Running() { running.release(); }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+};
 
 void StartSodium() {
     static const int result = sodium_init();
@@ -56,9 +65,20 @@ std::string NewTakeoverId() {
     return RandomText("ACDEFHJKLMNPRTUVWXY3479", 10);
 }
 
-std::string HashPassword(const std::string& password) {
+HashingPlace::HashingPlace() {
+    if (++places > kRunning + kWaiting) {
+        --places;
+        throw Busy();
+    }
+}
+
+HashingPlace::~HashingPlace() {
+    --places;
+}
+
+std::string HashPassword(const HashingPlace&, const std::string& password) {
     StartSodium();
-    const std::scoped_lock lock(hashing);
+    const Running hashing;
     std::array<char, crypto_pwhash_argon2id_STRBYTES> hash{};
     if (crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(),
                                    crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
@@ -68,13 +88,13 @@ std::string HashPassword(const std::string& password) {
     return hash.data();
 }
 
-bool VerifyPassword(const std::string& hash, const std::string& password) {
+bool VerifyPassword(const HashingPlace& place, const std::string& hash, const std::string& password) {
     if (hash.empty()) {
-        HashPassword(password);
+        HashPassword(place, password);
         return false;
     }
     StartSodium();
-    const std::scoped_lock lock(hashing);
+    const Running hashing;
     return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

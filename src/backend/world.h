@@ -9,6 +9,7 @@
 
 #include "backend/database.h"
 #include "backend/form.h"
+#include "backend/throttle.h"
 #include "core/clock.h"
 #include "core/random.h"
 
@@ -78,6 +79,9 @@ public:
 
     const Economy economy;
     const Clock& clock;
+    // By the caller's address.
+    Throttle registrations;
+    Throttle takeoverTries;
 
 private:
     Database database_;

@@ -1,24 +1,95 @@
 #include "backend/test_client.h"
 
-#include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <csignal>
 
 #include "core/format.h"
 #include "core/strings.h"
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+// What a server may answer; a home screen with every present is far less.
+constexpr std::size_t kLargestReply = 64 << 20;
+constexpr timeval kReplyTimeout{60, 0};
+
+// A kept connection that the server has closed meanwhile reads as ready.
+bool IsClosedByPeer(tcp::socket& socket) {
+    pollfd ready{socket.native_handle(), POLLIN, 0};
+    return poll(&ready, 1, 0) != 0;
+}
+
+}  // namespace
+
+// One kept-alive connection, made again when the server has closed it.
+struct TestClient::Connection {
+    explicit Connection(const std::string& url) {
+        const std::string place = url.substr(url.find("//") + 2);
+        const std::size_t colon = place.rfind(':');
+        host = place.substr(0, colon);
+        port = place.substr(colon + 1);
+        if (host.starts_with('[')) host = host.substr(1, host.size() - 2);
+    }
+
+    void Open(const std::string& source) {
+        const tcp::endpoint server = *tcp::resolver(io).resolve(host, port).begin();
+        socket.open(server.protocol());
+        if (!source.empty()) socket.bind({asio::ip::make_address(source), 0});
+        socket.connect(server);
+        socket.set_option(tcp::no_delay(true));
+        setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &kReplyTimeout, sizeof kReplyTimeout);
+        buffer.clear();
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        socket.close(ignored);
+    }
+
+    asio::io_context io;
+    tcp::socket socket{io};
+    beast::flat_buffer buffer;
+    std::string host, port;
+};
+
 TestClient::TestClient(const std::string& url, std::string credential)
-    : credential(std::move(credential)), http_(std::make_unique<httplib::Client>(url)) {
+    : credential(std::move(credential)), connection_(std::make_unique<Connection>(url)) {
     std::signal(SIGPIPE, SIG_IGN);
-    http_->set_keep_alive(true);
-    http_->set_tcp_nodelay(true);
-    http_->set_read_timeout(60);
 }
 
 TestClient::TestClient(TestClient&&) noexcept = default;
 TestClient::~TestClient() = default;
 
 Backend::Reply TestClient::PostBody(const std::string& operation, const std::string& body) {
-    const httplib::Result result = http_->Post("/Android/" + operation, body, "application/x-www-form-urlencoded");
-    return result ? Backend::Reply{result->status, result->body} : Backend::Reply{0};
+    Connection& connection = *connection_;
+    if (connection.socket.is_open() && IsClosedByPeer(connection.socket)) connection.Close();
+    try {
+        if (!connection.socket.is_open()) connection.Open(source);
+        http::request<http::string_body> request(http::verb::post, "/Android/" + operation, 11);
+        request.set(http::field::host, connection.host);
+        request.set(http::field::content_type, "application/x-www-form-urlencoded");
+        request.body() = body;
+        request.keep_alive(true);
+        request.prepare_payload();
+        http::write(connection.socket, request);
+        http::response_parser<http::string_body> reply;
+        reply.body_limit(kLargestReply);
+        http::read(connection.socket, connection.buffer, reply);
+        if (!reply.get().keep_alive()) connection.Close();
+        return {static_cast<int>(reply.get().result_int()), std::move(reply.get().body())};
+    } catch (const std::exception&) {
+        connection.Close();
+        return {0};
+    }
 }
 
 Backend::Reply TestClient::Post(const std::string& operation, Fields fields) {

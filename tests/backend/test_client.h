@@ -8,10 +8,6 @@
 #include "backend/api.h"
 #include "server/records/codec.h"
 
-namespace httplib {
-class Client;
-}
-
 class TestClient {
 public:
     using Fields = std::map<std::string, std::string>;
@@ -48,7 +44,10 @@ public:
     static Fields Purchase(const std::string& productId, const std::string& transactionId);
 
     std::string credential, publicId;
+    // The local address to connect from, when not the system's choice: another of loopback's plays another machine.
+    std::string source;
 
 private:
-    std::unique_ptr<httplib::Client> http_;
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
 };

@@ -10,6 +10,9 @@ namespace {
 constexpr std::size_t kLongestName = 20;
 constexpr std::size_t kLongestComment = 4000;
 constexpr int kIconCount = 5;
+// From one address. A household or a school shares one, and each of its devices registers once.
+constexpr int kRegistrationsPerAddress = 30;
+const TimeSpan kRegistrationWindow = TimeSpan::FromHours(1);
 
 struct Profile {
     std::string name;
@@ -73,6 +76,9 @@ InitializeMpo Register(World& world, const Form& form) {
     // Checked before the account is made.
     const Profile profile(form);
     const Device device(form);
+    Require(
+        world.registrations.Take(form.Caller(), world.clock.UtcNow(), kRegistrationsPerAddress, kRegistrationWindow),
+        "Too many new players from this address");
     InitializeMpo reply;
     world.AsNewPlayer([&](Turn& turn) {
         profile.SetTo(turn.assets);

@@ -1,5 +1,8 @@
-// Moving an account to another device. Hashing a password is slow, so it happens between transactions. A try is
-// counted before its password is looked at: guesses sent side by side get no more tries than guesses sent in turn.
+// Moving an account to another device. Hashing a password is slow, so it happens between transactions, and only in a
+// place taken before anything is counted (a request turned away as busy has changed nothing). A try is counted before
+// its password is looked at: guesses sent side by side get no more tries than guesses sent in turn. Tries are counted
+// for the takeover id and for the caller. A caller who has used up its tries for the day is answered as locked without
+// touching any id, so that nobody can keep another player's id locked for ever.
 #include "backend/rules/rules.h"
 #include "backend/secrets.h"
 #include "core/strings.h"
@@ -9,6 +12,9 @@ namespace {
 
 // The game counts UTF-16 units, of which a text never has more than it has bytes.
 constexpr std::size_t kShortestPassword = 8;
+// Two locks' worth.
+constexpr int kTriesPerCaller = 10;
+const TimeSpan kCallerWindow = TimeSpan::FromDays(1);
 
 // These are the player's own mistakes, which the game explains in a window of its own; they are no error header.
 enum class Status { Done, WrongPassword, Locked, WeakPassword, AlreadyRegistered };
@@ -42,9 +48,13 @@ Try CountTry(Turn& turn, Account& account) {
     return {account.id, takeover.passwordHash};
 }
 
-Status Check(const Try& attempt, const std::string& password) {
+bool IsCallerLocked(World& world, const Turn& turn, const Form& form) {
+    return !world.takeoverTries.Take(form.Caller(), turn.now, kTriesPerCaller, kCallerWindow);
+}
+
+Status Check(const Secrets::HashingPlace& place, const Try& attempt, const std::string& password) {
     if (attempt.isLocked) return Status::Locked;
-    return Secrets::VerifyPassword(attempt.hash, password) ? Status::Done : Status::WrongPassword;
+    return Secrets::VerifyPassword(place, attempt.hash, password) ? Status::Done : Status::WrongPassword;
 }
 
 // Carries out a try whose password was right, unless the password has been changed meanwhile.
@@ -71,11 +81,14 @@ std::string AsIssued(std::string_view typedId) {
 
 TakeoverMpo RegisterTakeover(World& world, const Form& form) {
     const std::string& password = form.Text("password");
-    // Strangers are turned away before they can cost a hash.
-    world.AsPlayer(form, [](Turn&) {});
+    // Strangers, and players who have an id already, are answered before they can cost a hash.
+    bool isRegistered = false;
+    world.AsPlayer(form, [&](Turn& turn) { isRegistered = !turn.account.takeover.id.empty(); });
     if (password.size() < kShortestPassword) return Answer(Status::WeakPassword);
+    if (isRegistered) return Answer(Status::AlreadyRegistered);
 
-    const std::string hash = Secrets::HashPassword(password);
+    const Secrets::HashingPlace place;
+    const std::string hash = Secrets::HashPassword(place, password);
     TakeoverMpo reply = Answer(Status::AlreadyRegistered);
     world.AsPlayer(form, [&](Turn& turn) {
         Takeover& takeover = turn.account.takeover;
@@ -92,15 +105,23 @@ TakeoverMpo RegisterTakeover(World& world, const Form& form) {
 TakeoverMpo ChangePassword(World& world, const Form& form) {
     const std::string& oldPassword = form.Text("old_password");
     const std::string& newPassword = form.Text("new_password");
-    const bool isWeak = newPassword.size() < kShortestPassword;
+    if (newPassword.size() < kShortestPassword) {
+        world.AsPlayer(form, [](Turn&) {});
+        return Answer(Status::WeakPassword);
+    }
+    const Secrets::HashingPlace place;
+    // Without an id there is no password, and nothing to hide about it.
     Try attempt;
+    bool hasId = false;
     world.AsPlayer(form, [&](Turn& turn) {
-        if (!isWeak && !turn.account.takeover.id.empty()) attempt = CountTry(turn, turn.account);
+        hasId = !turn.account.takeover.id.empty();
+        if (!hasId) return;
+        attempt = IsCallerLocked(world, turn, form) ? Try{.isLocked = true} : CountTry(turn, turn.account);
     });
-    const Status status = isWeak ? Status::WeakPassword : Check(attempt, oldPassword);
+    const Status status = hasId ? Check(place, attempt, oldPassword) : Status::WrongPassword;
     if (status != Status::Done) return Answer(status);
 
-    const std::string hash = Secrets::HashPassword(newPassword);
+    const std::string hash = Secrets::HashPassword(place, newPassword);
     return Succeed(world, attempt, [&](Turn& turn) {
         turn.account.takeover.passwordHash = hash;
         return Done(turn.account.takeover, newPassword);
@@ -110,15 +131,21 @@ TakeoverMpo ChangePassword(World& world, const Form& form) {
 TakeoverMpo LoadTakeover(World& world, const Form& form) {
     const std::string& password = form.Text("password");
     const std::string id = AsIssued(form.Text("takeover_id"));
+    const Secrets::HashingPlace place;
     Try attempt;
     world.AsPlayer(form, [&](Turn& turn) {
+        // Whether or not the id exists: the answer and its cost must not tell.
+        if (IsCallerLocked(world, turn, form)) {
+            attempt.isLocked = true;
+            return;
+        }
         std::optional<Account> wanted = turn.database.FindByTakeoverId(id);
         if (!wanted) return;
         Account& account = wanted->id == turn.account.id ? turn.account : *wanted;
         attempt = CountTry(turn, account);
         turn.database.Save(account);
     });
-    const Status status = Check(attempt, password);
+    const Status status = Check(place, attempt, password);
     if (status != Status::Done) return Answer(status);
 
     return Succeed(world, attempt, [&](Turn& turn) {
