@@ -28,4 +28,10 @@ bool Throttle::Take(const std::string& caller, DateTime now, int most, TimeSpan 
     return true;
 }
 
+bool Throttle::IsSpent(const std::string& caller, DateTime now, int most) {
+    const std::scoped_lock lock(mutex_);
+    const auto counted = windows_.find(caller);
+    return counted != windows_.end() && counted->second.end > now && counted->second.count >= most;
+}
+
 }  // namespace Backend

@@ -15,6 +15,8 @@ public:
     // Counts one more for the caller, unless it has had `most` in the window that began with its first: then it
     // counts nothing and says false. Any thread may call it.
     bool Take(const std::string& caller, DateTime now, int most, TimeSpan window);
+    // Whether Take would say false, without counting.
+    bool IsSpent(const std::string& caller, DateTime now, int most);
 
 private:
     struct Window {

@@ -52,6 +52,11 @@ bool IsCallerLocked(World& world, const Turn& turn, const Form& form) {
     return !world.takeoverTries.Take(form.Caller(), turn.now, kTriesPerCaller, kCallerWindow);
 }
 
+// A caller who has used up its tries is answered before it can cost a hash or a transaction.
+bool HasCallerNoTriesLeft(World& world, const Form& form) {
+    return world.takeoverTries.IsSpent(form.Caller(), world.clock.UtcNow(), kTriesPerCaller);
+}
+
 Status Check(const Secrets::HashingPlace& place, const Try& attempt, const std::string& password) {
     if (attempt.isLocked) return Status::Locked;
     return Secrets::VerifyPassword(place, attempt.hash, password) ? Status::Done : Status::WrongPassword;
@@ -109,6 +114,7 @@ TakeoverMpo ChangePassword(World& world, const Form& form) {
         world.AsPlayer(form, [](Turn&) {});
         return Answer(Status::WeakPassword);
     }
+    if (HasCallerNoTriesLeft(world, form)) return Answer(Status::Locked);
     const Secrets::HashingPlace place;
     // Without an id there is no password, and nothing to hide about it.
     Try attempt;
@@ -131,6 +137,7 @@ TakeoverMpo ChangePassword(World& world, const Form& form) {
 TakeoverMpo LoadTakeover(World& world, const Form& form) {
     const std::string& password = form.Text("password");
     const std::string id = AsIssued(form.Text("takeover_id"));
+    if (HasCallerNoTriesLeft(world, form)) return Answer(Status::Locked);
     const Secrets::HashingPlace place;
     Try attempt;
     world.AsPlayer(form, [&](Turn& turn) {
