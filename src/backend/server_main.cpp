@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +15,13 @@ int main(int argc, char** argv) {
     command.add_option("--bind", options.address, "The address to listen on")->capture_default_str();
     command.add_option("--developer", options.developers.publicIds, "The public id of a player who is a developer");
     CLI11_PARSE(command, argc, argv);
+
+    // Each connection is a file, and the soft limit is often 1,024.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     // Blocked before any thread starts, so that only this one hears them.
     sigset_t stopSignals;
