@@ -1,12 +1,10 @@
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <numeric>
 #include <thread>
 
+#include "backend/secrets.h"
 #include "backend/server_fixture.h"
+#include "backend/server_process.h"
 #include "core/files.h"
 #include "core/format.h"
 #include "core/strings.h"
@@ -188,36 +186,51 @@ TEST_F(Takeover, LocksForAWhileAfterFiveWrongPasswords) {
     EXPECT_EQ(Load("first-secret"), 0);
 }
 
-// The program itself, killed when this is destroyed.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::string& database) {
-        int output[2];
-        if (pipe(output) != 0) throw std::runtime_error("No pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const std::string program = AssetFolder() + "/../bin/brightmoor-server";
-        const char* arguments[] = {program.c_str(), "--port", "0", "--database", database.c_str(), nullptr};
-        const int error = posix_spawn(&id_, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) firstLine += letter;
-        close(output[0]);
-        if (error != 0) throw std::runtime_error("The server did not start");
+// One stranger's wrong guesses lock the id for a while, and then lock only the stranger.
+TEST_F(Takeover, AStrangerCannotKeepAnIdLockedForEver) {
+    TestClient stranger(server.Url());
+    stranger.source = "127.0.0.2";
+    stranger.Register("Eve");
+    const auto guess = [&] {
+        return stranger.Call<TakeoverMpo>("Takeover/Load", {{"takeover_id", id}, {"password", "wrong-secret"}})->status;
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(guess(), 1);
+    EXPECT_EQ(guess(), 2);
+    for (int lock = 0; lock < 3; ++lock) {
+        clock.Advance(TimeSpan::FromMinutes(15));
+        for (int i = 0; i < 5; ++i) guess();
     }
-    ~ServerProcess() {
-        kill(id_, SIGKILL);
-        waitpid(id_, nullptr, 0);
+    EXPECT_EQ(guess(), 2);
+    EXPECT_EQ(Load("first-secret"), 0);
+    clock.Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(guess(), 1);
+}
+
+TEST_F(Takeover, IsAnsweredAsBusyWhenEveryHashingPlaceIsTaken) {
+    std::vector<std::unique_ptr<Backend::Secrets::HashingPlace>> places;
+    for (int i = 0; i < Backend::Secrets::HashingPlace::kRunning + Backend::Secrets::HashingPlace::kWaiting; ++i) {
+        places.push_back(std::make_unique<Backend::Secrets::HashingPlace>());
     }
+    EXPECT_THROW(Backend::Secrets::HashingPlace(), Backend::Secrets::Busy);
+    const TestClient::Fields load{{"takeover_id", id}, {"password", "first-secret"}};
+    EXPECT_EQ(device.Post("Takeover/Load", load).status, 503);
+    EXPECT_EQ(device.Post("Takeover/Register", {{"password", "second-secret"}}).status, 503);
+    // Its answer needs no hash.
+    EXPECT_GT(player.Call<TakeoverMpo>("Takeover/Register", {{"password", "second-secret"}})->status, 0);
 
-    std::string Url() const { return firstLine.substr(firstLine.find("http")); }
+    places.pop_back();
+    EXPECT_EQ(Load("first-secret"), 0);
+}
 
-    std::string firstLine;
-
-private:
-    pid_t id_ = 0;
-};
+TEST_F(Refusals, RegistrationsFromOneAddressAreLimited) {
+    TestClient crowd(server.Url());
+    crowd.source = "127.0.0.2";
+    for (int i = 0; i < 30; ++i) crowd.Register("Guest");
+    EXPECT_TRUE(crowd.IsRefused("Initialize/Register", {{"name", "Guest"}, {"icon", "2"}}));
+    EXPECT_NO_THROW(NewPlayer("Bo"));
+    clock.Advance(TimeSpan::FromHours(1));
+    EXPECT_NO_THROW(crowd.Register("Guest"));
+}
 
 TEST(ServerProgram, KeepsEveryAnsweredRequestWhenKilledUnderLoad) {
     const TemporaryFolder folder;

@@ -20,7 +20,6 @@ namespace {
 
 // What a server may answer; a home screen with every present is far less.
 constexpr std::size_t kLargestReply = 64 << 20;
-constexpr timeval kReplyTimeout{60, 0};
 
 // A kept connection that the server has closed meanwhile reads as ready.
 bool IsClosedByPeer(tcp::socket& socket) {
@@ -40,13 +39,14 @@ struct TestClient::Connection {
         if (host.starts_with('[')) host = host.substr(1, host.size() - 2);
     }
 
-    void Open(const std::string& source) {
+    void Open(const std::string& source, int replySeconds) {
         const tcp::endpoint server = *tcp::resolver(io).resolve(host, port).begin();
         socket.open(server.protocol());
         if (!source.empty()) socket.bind({asio::ip::make_address(source), 0});
         socket.connect(server);
         socket.set_option(tcp::no_delay(true));
-        setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &kReplyTimeout, sizeof kReplyTimeout);
+        const timeval patience{replySeconds, 0};
+        setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         buffer.clear();
     }
 
@@ -73,7 +73,7 @@ Backend::Reply TestClient::PostBody(const std::string& operation, const std::str
     Connection& connection = *connection_;
     if (connection.socket.is_open() && IsClosedByPeer(connection.socket)) connection.Close();
     try {
-        if (!connection.socket.is_open()) connection.Open(source);
+        if (!connection.socket.is_open()) connection.Open(source, replySeconds);
         http::request<http::string_body> request(http::verb::post, "/Android/" + operation, 11);
         request.set(http::field::host, connection.host);
         request.set(http::field::content_type, "application/x-www-form-urlencoded");

@@ -46,6 +46,8 @@ public:
     std::string credential, publicId;
     // The local address to connect from, when not the system's choice: another of loopback's plays another machine.
     std::string source;
+    // How long a reply may take before the request counts as unanswered.
+    int replySeconds = 60;
 
 private:
     struct Connection;

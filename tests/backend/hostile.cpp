@@ -1,0 +1,181 @@
+#include "backend/hostile.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+
+#include "backend/test_client.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr timeval kSendTimeout{2, 0};
+constexpr std::string_view kRequestLine = "POST /Android/Home/Login HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+
+sockaddr_in AddressOf(const std::string& address, int port) {
+    sockaddr_in place{};
+    place.sin_family = AF_INET;
+    place.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, address.c_str(), &place.sin_addr);
+    return place;
+}
+
+std::string Url(int port) {
+    return "http://127.0.0.1:" + std::to_string(port);
+}
+
+}  // namespace
+
+RawConnection::RawConnection(int port, const std::string& source) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    const sockaddr_in from = AddressOf(source, 0);
+    const sockaddr_in to = AddressOf("127.0.0.1", port);
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
+    if (bind(socket_, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+        connect(socket_, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
+        close(std::exchange(socket_, -1));
+    }
+}
+
+RawConnection& RawConnection::operator=(RawConnection&& other) noexcept {
+    if (socket_ >= 0) close(socket_);
+    socket_ = std::exchange(other.socket_, -1);
+    return *this;
+}
+
+RawConnection::~RawConnection() {
+    if (socket_ >= 0) close(socket_);
+}
+
+bool RawConnection::Send(std::string_view bytes) {
+    while (socket_ >= 0 && !bytes.empty()) {
+        const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) close(std::exchange(socket_, -1));
+        if (sent > 0) bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return socket_ >= 0;
+}
+
+std::string RawConnection::ReadToEnd(std::chrono::milliseconds patience) {
+    std::string received;
+    std::array<char, 4096> part{};
+    pollfd ready{socket_, POLLIN, 0};
+    while (socket_ >= 0 && poll(&ready, 1, static_cast<int>(patience.count())) == 1) {
+        const ssize_t size = recv(socket_, part.data(), part.size(), 0);
+        if (size <= 0) close(std::exchange(socket_, -1));
+        if (size > 0) received.append(part.data(), static_cast<std::size_t>(size));
+    }
+    return received;
+}
+
+bool RawConnection::IsClosedByServer() {
+    std::array<char, 4096> part{};
+    while (socket_ >= 0) {
+        const ssize_t size = recv(socket_, part.data(), part.size(), MSG_DONTWAIT);
+        if (size > 0) continue;
+        if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+        close(std::exchange(socket_, -1));
+    }
+    return true;
+}
+
+void HostileLoad::Stop() {
+    isStopping_ = true;
+    threads_.clear();
+}
+
+bool HostileLoad::Sleep(std::chrono::milliseconds span) {
+    for (auto end = std::chrono::steady_clock::now() + span; !isStopping_ && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::min<std::chrono::milliseconds>(span, 20ms));
+    }
+    return !isStopping_;
+}
+
+void HostileLoad::Idle(int count) {
+    Hold(count, false);
+}
+
+void HostileLoad::Trickle(int count) {
+    Hold(count, true);
+}
+
+void HostileLoad::Hold(int count, bool isSending) {
+    threads_.emplace_back([=, this] {
+        std::vector<RawConnection> connections;
+        std::vector<std::size_t> sent(count);
+        do {
+            for (std::size_t i = 0; i < sent.size() && !isStopping_; ++i) {
+                if (i == connections.size() || connections[i].IsClosedByServer()) {
+                    if (i < connections.size()) ++counts.closed;
+                    RawConnection fresh(port_, address_);
+                    i == connections.size() ? connections.push_back(std::move(fresh))
+                                            : void(connections[i] = std::move(fresh));
+                    ++counts.connections;
+                    sent[i] = 0;
+                }
+                if (!isSending) continue;
+                const char byte = sent[i] < kRequestLine.size() ? kRequestLine[sent[i]] : 'a';
+                if (connections[i].Send({&byte, 1})) ++sent[i], ++counts.bytes;
+            }
+        } while (Sleep(1s));
+    });
+}
+
+void HostileLoad::KeepAlive(int count, const std::string& operation, const std::string& body,
+                            std::chrono::milliseconds period) {
+    threads_.emplace_back([=, this] {
+        std::vector<TestClient> clients;
+        for (int i = 0; i < count; ++i) {
+            clients.emplace_back(Url(port_)).source = address_;
+            clients.back().replySeconds = 5;
+        }
+        do {
+            for (TestClient& client : clients) {
+                if (isStopping_) return;
+                const int status = client.PostBody(operation, body).status;
+                ++(status == 0 ? counts.closed : counts.answers);
+                if (status == 503) ++counts.busy;
+            }
+        } while (Sleep(period));
+    });
+}
+
+void HostileLoad::Flood(int count, const std::string& operation, const std::string& body) {
+    for (int i = 0; i < count; ++i) {
+        threads_.emplace_back([=, this] {
+            TestClient client(Url(port_));
+            client.source = address_;
+            client.replySeconds = 5;
+            while (!isStopping_) {
+                const int status = client.PostBody(operation, body).status;
+                ++(status == 0 ? counts.closed : counts.answers);
+                if (status == 503) ++counts.busy;
+                // A connection turned away is tried again, though not in a tight loop.
+                if (status == 0) Sleep(1ms);
+            }
+        });
+    }
+}
+
+void HostileLoad::EndlessHeaders(int count, std::size_t bytes) {
+    std::string lines;
+    while (lines.size() < 64 * 1024) lines += "X-Filler: " + std::string(90, 'a') + "\r\n";
+    for (int i = 0; i < count; ++i) {
+        threads_.emplace_back([=, this] {
+            for (std::size_t sent = 0; sent < bytes && !isStopping_;) {
+                RawConnection connection(port_, address_);
+                ++counts.connections;
+                connection.Send(kRequestLine);
+                while (sent < bytes && !isStopping_ && connection.Send(lines)) {
+                    sent += lines.size();
+                    counts.bytes += static_cast<long>(lines.size());
+                }
+                if (!connection.IsOpen()) ++counts.closed;
+            }
+        });
+    }
+}
