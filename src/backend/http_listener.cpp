@@ -307,25 +307,46 @@ private:
             } catch (const std::exception&) {
                 reply = {500, "The server failed"};
             }
-            asio::post(self->stream_.get_executor(), [self, reply = std::move(reply)]() mutable {
-                self->Answer(reply.status, std::move(reply.body), self->isKeptAlive_);
+            // Nothing else is under way on the connection, so this thread may send what the socket takes now
+            // rather than wait for the network thread; that thread sends the rest.
+            std::string bytes = Serialize(reply.status, reply.body, self->isKeptAlive_, self->version_);
+            const ssize_t sent =
+                send(self->stream_.socket().native_handle(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            const bool isBroken = sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
+            asio::post(self->stream_.get_executor(), [self, bytes = std::move(bytes), sent, isBroken]() mutable {
+                if (isBroken) return self->Close();
+                bytes.erase(0, static_cast<std::size_t>(std::max<ssize_t>(sent, 0)));
+                self->Finish(std::move(bytes), self->isKeptAlive_);
             });
         });
     }
 
-    void Answer(int status, std::string body, bool isKeptAlive) {
-        response_.emplace(static_cast<http::status>(status), version_);
-        response_->set(http::field::content_type, status == 200 ? "application/x-msgpack" : "text/plain");
-        response_->body() = std::move(body);
-        response_->keep_alive(isKeptAlive);
-        response_->prepare_payload();
-        stream_.expires_after(kWriteDeadline);
-        http::async_write(stream_, *response_, [self = shared_from_this(), isKeptAlive](beast::error_code error, auto) {
-            self->response_.reset();
-            if (error) return self->Close();
-            isKeptAlive ? self->ReadHeader(self->server_.limits_.keepAlive) : self->Linger();
-        });
+    // The status line and headers of a reply, and its body.
+    static std::string Serialize(int status, std::string_view body, bool isKeptAlive, unsigned version) {
+        const bool isOld = version < 11;
+        const beast::string_view reason = http::obsolete_reason(static_cast<http::status>(status));
+        return Format("HTTP/1.1 {0} {1}\r\nContent-Type: {2}\r\nContent-Length: {3}\r\n{4}\r\n", status,
+                      std::string_view(reason.data(), reason.size()),
+                      status == 200 ? "application/x-msgpack" : "text/plain", body.size(),
+                      !isKeptAlive ? "Connection: close\r\n"
+                      : isOld      ? "Connection: keep-alive\r\n"
+                                   : "") +
+               std::string(body);
     }
+
+    // Sends what is left of a reply, and goes on with the connection.
+    void Finish(std::string rest, bool isKeptAlive) {
+        if (rest.empty()) return Next(isKeptAlive);
+        unsent_ = std::move(rest);
+        stream_.expires_after(kWriteDeadline);
+        asio::async_write(stream_, asio::buffer(unsent_),
+                          [self = shared_from_this(), isKeptAlive](beast::error_code error, auto) {
+                              self->unsent_ = {};
+                              error ? self->Close() : self->Next(isKeptAlive);
+                          });
+    }
+
+    void Next(bool isKeptAlive) { isKeptAlive ? ReadHeader(server_.limits_.keepAlive) : Linger(); }
 
     void Fail(const beast::error_code& error) {
         const std::optional<Refused> refusal = RefusalOf(error);
@@ -335,7 +356,7 @@ private:
     void Refuse(const Refused& refusal) {
         if (parser_) version_ = parser_->is_header_done() ? parser_->get().version() : 11;
         parser_.reset();
-        Answer(static_cast<int>(refusal.status), std::string(refusal.reason), false);
+        Finish(Serialize(static_cast<int>(refusal.status), refusal.reason, false, version_), false);
     }
 
     void Linger() {
@@ -359,7 +380,7 @@ private:
     const std::string address_;
     beast::flat_buffer buffer_{kLargestBuffer};
     std::optional<http::request_parser<http::string_body>> parser_;
-    std::optional<http::response<http::string_body>> response_;
+    std::string unsent_;
     unsigned version_ = 11;
     int requests_ = 0;
     bool isKeptAlive_ = false;
@@ -367,6 +388,8 @@ private:
 };
 
 HttpListener::Server::~Server() {
+    // First, since a worker may send on its connection.
+    workers_.Stop();
     std::promise<void> closed;
     asio::post(io_, [&] {
         acceptor_.close();
@@ -375,7 +398,6 @@ HttpListener::Server::~Server() {
         closed.set_value();
     });
     closed.get_future().wait();
-    workers_.Stop();
     io_.stop();
     thread_.join();
     // Their connections go before the context that they belong to.
