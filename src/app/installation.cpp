@@ -25,7 +25,7 @@ Installation::Installation(const GameOptions& options, const Clock& clock)
     // One player's requests, of which the game sends a few at once.
     const Backend::GameServer::Options builtIn{.database = facts.dataFolder + "/server.db",
                                                .developers = {.everyone = options.developer},
-                                               .listener = {.workers = 2}};
+                                               .listener = {.threads = 2}};
     server = std::make_unique<Backend::GameServer>(builtIn, clock, serverRandom);
     address = server->Url();
 }

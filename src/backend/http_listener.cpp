@@ -5,13 +5,9 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
-#include <condition_variable>
-#include <deque>
-#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
 
 #include "backend/api.h"
@@ -96,74 +92,6 @@ std::optional<Refused> RefusalOf(const http::request_header<Fields>& header) {
     return std::nullopt;
 }
 
-// Carries out requests on a few threads. Each address has a line of its own and the lines take turns, so that one
-// address's many connections delay another's request by no more than one request of theirs.
-class Workers {
-public:
-    using Job = std::function<void()>;
-
-    explicit Workers(int count) {
-        for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
-    }
-    ~Workers() { Stop(); }
-
-    void Add(const std::string& address, Job job) {
-        {
-            const std::scoped_lock lock(mutex_);
-            std::deque<Job>& line = lines_[address];
-            if (line.empty()) turns_.push_back(address);
-            line.push_back(std::move(job));
-        }
-        added_.notify_one();
-    }
-
-    // Jobs under way finish; those still waiting are kept until Drop.
-    void Stop() {
-        {
-            const std::scoped_lock lock(mutex_);
-            isStopping_ = true;
-        }
-        added_.notify_all();
-        threads_.clear();
-    }
-
-    void Drop() {
-        const std::scoped_lock lock(mutex_);
-        lines_.clear();
-        turns_.clear();
-    }
-
-private:
-    void Work() {
-        while (true) {
-            Job job;
-            {
-                std::unique_lock lock(mutex_);
-                added_.wait(lock, [&] { return isStopping_ || !turns_.empty(); });
-                if (isStopping_) return;
-                const std::string address = std::move(turns_.front());
-                turns_.pop_front();
-                const auto line = lines_.find(address);
-                job = std::move(line->second.front());
-                line->second.pop_front();
-                line->second.empty() ? void(lines_.erase(line)) : turns_.push_back(address);
-            }
-            try {
-                job();
-            } catch (const std::exception& failure) {
-                Log::Error("A request could not be answered: {0}", failure);
-            }
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable added_;
-    std::map<std::string, std::deque<Job>, std::less<>> lines_;
-    std::deque<std::string> turns_;
-    bool isStopping_ = false;
-    std::vector<std::jthread> threads_;
-};
-
 }  // namespace
 
 class HttpListener::Server {
@@ -172,7 +100,7 @@ public:
         : api_(api),
           limits_(limits),
           mostConnections_(MostConnections(limits.connections)),
-          workers_(std::max(1, limits.workers)) {
+          io_(std::max(1, limits.threads)) {
         try {
             const tcp::endpoint endpoint = *tcp::resolver(io_).resolve(address, std::to_string(wantedPort)).begin();
             acceptor_.open(endpoint.protocol());
@@ -185,7 +113,7 @@ public:
         }
         port = acceptor_.local_endpoint().port();
         Accept();
-        thread_ = std::thread([this] { Run(); });
+        for (int i = 0; i < std::max(1, limits.threads); ++i) threads_.emplace_back([this] { Run(); });
     }
 
     ~Server();
@@ -208,7 +136,8 @@ private:
     }
 
     void Accept() {
-        acceptor_.async_accept([this](beast::error_code error, tcp::socket socket) {
+        // Each connection's handlers run one after another, on a strand of its own.
+        acceptor_.async_accept(asio::make_strand(io_), [this](beast::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted || !acceptor_.is_open()) return;
             if (error) {
                 // Out of files, most likely: the open connections go on, and this tries again soon.
@@ -225,35 +154,37 @@ private:
 
     void Admit(tcp::socket socket);
 
+    // A connection from there is gone.
+    void Forget(const std::string& address) {
+        const std::scoped_lock lock(mutex_);
+        --open_;
+        const auto count = perAddress_.find(address);
+        if (--count->second == 0) perAddress_.erase(count);
+    }
+
     Api& api_;
     const Limits limits_;
     const int mostConnections_;
-    // These belong to the network thread.
+    std::mutex mutex_;
     std::map<std::string, int, std::less<>> perAddress_;
-    std::set<Connection*> connections_;
+    int open_ = 0;
 
-    Workers workers_;
-    asio::io_context io_{1};
+    asio::io_context io_;
     const asio::executor_work_guard<asio::io_context::executor_type> keepRunning_ = asio::make_work_guard(io_);
-    tcp::acceptor acceptor_{io_};
-    asio::steady_timer retry_{io_};
-    std::thread thread_;
+    // The acceptor's handlers run one after another.
+    const asio::strand<asio::io_context::executor_type> door_ = asio::make_strand(io_);
+    tcp::acceptor acceptor_{door_};
+    asio::steady_timer retry_{door_};
+    std::vector<std::thread> threads_;
 };
 
-// One peer's connection: it reads a request, waits for its answer, writes it, and then reads the next one.
+// One peer's connection: it reads a request, carries it out, writes the answer, and then reads the next one.
 class HttpListener::Server::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Server& server, tcp::socket socket, std::string address)
-        : server_(server), stream_(std::move(socket)), address_(std::move(address)) {
-        ++server_.perAddress_[address_];
-        server_.connections_.insert(this);
-    }
+        : server_(server), stream_(std::move(socket)), address_(std::move(address)) {}
 
-    ~Connection() {
-        server_.connections_.erase(this);
-        const auto count = server_.perAddress_.find(address_);
-        if (--count->second == 0) server_.perAddress_.erase(count);
-    }
+    ~Connection() { server_.Forget(address_); }
 
     void Start() { ReadHeader(server_.limits_.headerDeadline); }
 
@@ -300,25 +231,14 @@ private:
         version_ = parser_->get().version();
         parser_.reset();
         if (buffer_.size() == 0) buffer_.shrink_to_fit();
-        server_.workers_.Add(address_, [self = shared_from_this(), target = std::move(target), body = std::move(body)] {
-            Reply reply;
-            try {
-                reply = self->server_.api_.Handle(target, body, self->address_);
-            } catch (const std::exception&) {
-                reply = {500, "The server failed"};
-            }
-            // Nothing else is under way on the connection, so this thread may send what the socket takes now
-            // rather than wait for the network thread; that thread sends the rest.
-            std::string bytes = Serialize(reply.status, reply.body, self->isKeptAlive_, self->version_);
-            const ssize_t sent =
-                send(self->stream_.socket().native_handle(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-            const bool isBroken = sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK;
-            asio::post(self->stream_.get_executor(), [self, bytes = std::move(bytes), sent, isBroken]() mutable {
-                if (isBroken) return self->Close();
-                bytes.erase(0, static_cast<std::size_t>(std::max<ssize_t>(sent, 0)));
-                self->Finish(std::move(bytes), self->isKeptAlive_);
-            });
-        });
+        // This holds one of the threads; the others go on serving every other connection meanwhile.
+        Reply reply;
+        try {
+            reply = server_.api_.Handle(target, body, address_);
+        } catch (const std::exception&) {
+            reply = {500, "The server failed"};
+        }
+        Finish(Serialize(reply.status, reply.body, isKeptAlive_, version_), isKeptAlive_);
     }
 
     // The status line and headers of a reply, and its body.
@@ -334,10 +254,9 @@ private:
                std::string(body);
     }
 
-    // Sends what is left of a reply, and goes on with the connection.
-    void Finish(std::string rest, bool isKeptAlive) {
-        if (rest.empty()) return Next(isKeptAlive);
-        unsent_ = std::move(rest);
+    // Sends a reply, and goes on with the connection.
+    void Finish(std::string reply, bool isKeptAlive) {
+        unsent_ = std::move(reply);
         stream_.expires_after(kWriteDeadline);
         asio::async_write(stream_, asio::buffer(unsent_),
                           [self = shared_from_this(), isKeptAlive](beast::error_code error, auto) {
@@ -388,20 +307,9 @@ private:
 };
 
 HttpListener::Server::~Server() {
-    // First, since a worker may send on its connection.
-    workers_.Stop();
-    std::promise<void> closed;
-    asio::post(io_, [&] {
-        acceptor_.close();
-        retry_.cancel();
-        for (Connection* connection : connections_) connection->Close();
-        closed.set_value();
-    });
-    closed.get_future().wait();
+    // Requests being carried out finish; every connection closes with the context.
     io_.stop();
-    thread_.join();
-    // Their connections go before the context that they belong to.
-    workers_.Drop();
+    for (std::thread& thread : threads_) thread.join();
 }
 
 void HttpListener::Server::Admit(tcp::socket socket) {
@@ -409,14 +317,26 @@ void HttpListener::Server::Admit(tcp::socket socket) {
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
     std::string address = AddressOf(peer);
-    const auto count = perAddress_.find(address);
-    // Turned away by closing, which costs the least.
-    if (std::ssize(connections_) >= mostConnections_ ||
-        (count != perAddress_.end() && count->second >= limits_.connectionsPerAddress)) {
-        return;
+    {
+        const std::scoped_lock lock(mutex_);
+        int& count = perAddress_[address];
+        // Turned away by closing, which costs the least.
+        if (open_ >= mostConnections_ || count >= limits_.connectionsPerAddress) {
+            if (count == 0) perAddress_.erase(address);
+            return;
+        }
+        ++count;
+        ++open_;
     }
     socket.set_option(tcp::no_delay(true), error);
-    std::make_shared<Connection>(*this, std::move(socket), std::move(address))->Start();
+    std::shared_ptr<Connection> connection;
+    try {
+        connection = std::make_shared<Connection>(*this, std::move(socket), address);
+    } catch (const std::exception&) {
+        Forget(address);
+        throw;
+    }
+    connection->Start();
 }
 
 HttpListener::HttpListener(Api& api, const std::string& address, int port, const Limits& limits)

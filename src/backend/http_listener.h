@@ -1,7 +1,7 @@
 // Carries POSTs from the network to the Api, for as long as it lives. It faces the open network, so everything that a
 // peer sends is bounded: connections in all and from one address, header bytes and fields, the time for the headers
-// and for the body, and a body of 64 KB. One thread reads and writes every connection, so that an idle or slow one
-// costs a socket and a few KB; a few more carry out the requests, one address after another. A request that is
+// and for the body, and a body of 64 KB. A few threads serve every connection: an idle or slow one holds none of them
+// and costs a socket and a few KB, and a request holds one only while it is carried out. A request that is
 // refused is answered with a 4xx and its connection closed, so that the unread rest of it is never served as a
 // request of its own. Content-Encoding, Transfer-Encoding and a second Content-Length are refused: the game sends none.
 #pragma once
@@ -15,8 +15,8 @@ namespace Backend {
 class Api;
 
 struct ListenerLimits {
-    // Threads that carry out requests.
-    int workers = 16;
+    // Threads that read, carry out and answer requests.
+    int threads = 16;
     // Fewer when the process may not open that many files.
     int connections = 10'000;
     int connectionsPerAddress = 64;

@@ -150,7 +150,7 @@ TEST_F(ConnectionLimits, TurnAwayWhatOneAddressOpensPastItsShare) {
 
 class Attack : public Listener {
 protected:
-    // Every connection is let in, so that the deadlines and the workers bear the load rather than the door.
+    // Every connection is let in, so that the deadlines and the threads bear the load rather than the door.
     Attack() : Listener({.connectionsPerAddress = 1000, .headerDeadline = 1s, .bodyDeadline = 1s}) {}
 };
 
