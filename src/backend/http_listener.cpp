@@ -217,6 +217,13 @@ private:
     }
 
     void ReadBody() {
+        // A body that came with its headers is taken at once: an operation that completes at once would wake another
+        // thread to finish it.
+        beast::error_code error;
+        while (!parser_->is_done() && buffer_.size() > 0 && !error)
+            buffer_.consume(parser_->put(buffer_.data(), error));
+        if (error && error != http::error::need_more) return Fail(error);
+        if (parser_->is_done()) return Carry();
         http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, auto) {
             error ? self->Fail(error) : self->Carry();
         });
@@ -256,7 +263,12 @@ private:
 
     // Sends a reply, and goes on with the connection.
     void Finish(std::string reply, bool isKeptAlive) {
-        unsent_ = std::move(reply);
+        // What the socket takes at once is sent from here, for the same reason.
+        const ssize_t sent =
+            send(stream_.socket().native_handle(), reply.data(), reply.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return Close();
+        if (sent == std::ssize(reply)) return Next(isKeptAlive);
+        unsent_ = reply.substr(static_cast<std::size_t>(std::max<ssize_t>(sent, 0)));
         stream_.expires_after(kWriteDeadline);
         asio::async_write(stream_, asio::buffer(unsent_),
                           [self = shared_from_this(), isKeptAlive](beast::error_code error, auto) {
