@@ -1,4 +1,4 @@
-// One hostile client on loopback: loads that a server facing the open network must bear. Each runs on a thread of
+// One hostile client on loopback: loads that a server facing the open network must bear. Each runs on threads of
 // its own from another loopback address, so that a player on 127.0.0.1 is somebody else, until the load is
 // destroyed. Each opens a bounded number of connections and stops by itself when destroyed.
 #pragma once
