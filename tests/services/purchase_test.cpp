@@ -1,6 +1,7 @@
 #include "journeys/journey.h"
 #include "kit/kit.h"
 #include "platform/stand_ins/stand_ins.h"
+#include "server/client/controllers.h"
 #include "server/client/loading.h"
 #include "server/client/url.h"
 #include "services/purchase/purchase_controller.h"
@@ -109,6 +110,20 @@ TEST_F(DiamondShop, NoLaterFailureThrowsAPaymentAway) {
     Store().nextFailure = PurchaseFailureReason::DuplicateTransaction;
     player.WaitAndTap("Bargain/Buy");
     ExpectGrantedOnce();
+}
+
+TEST_F(DiamondShop, ARequestAnsweredAfterThePurchaseKeepsItsAssets) {
+    player.Away(3600);
+    Open();
+    player.network.latency = 2;
+    Pay();
+    player.Until([&] { return TimesRequested("ApplyPurchaseProduct") == 1; });
+    player.network.latency = 0;
+    const Shared<UserAssetsMpo> collected = Finish(HomeController(Url::Main()).CollectCoin(User::GenerateId()));
+    User::SetAssetsData(collected);
+    ExpectGrantedOnce();
+    EXPECT_GT(server.Assets().coin, 0);
+    EXPECT_EQ(User::AssetsData()->coin, server.Assets().coin);
 }
 
 TEST_F(DiamondShop, GrantsNothingWhenCancelledOrWithoutAReceipt) {

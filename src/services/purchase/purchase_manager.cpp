@@ -176,11 +176,12 @@ Task<> PurchaseManager::OnPurchaseSuccess(std::shared_ptr<const StoreProduct> pr
                                               .app_ver = AppVersion(),
                                               .model = DeviceModel(),
                                               .os = CurrentPlatform().facts.operatingSystem};
-        const Task<> earlier = Brightmoor::Controllers::ControllerBase::RequestsUnderWay();
+        // The replies of the requests before this one hold the assets from before the purchase, and those sent while
+        // it is under way wait for it, so that the last reply applied is the newest.
+        const Brightmoor::Controllers::ControllerBase::Turn turn;
         const Shared<ApplyProductStatusMpo> reply =
             co_await PurchaseController(Url::Main()).ApplyPurchaseProduct(order);
-        // Their replies hold the assets from before this purchase.
-        co_await earlier;
+        co_await turn.earlier;
         Log::Info("{0}, {1}:{2}, {3}:{4}", "OnPurchaseSuccess", "Product", product->id, "IsProcessPurchaseResult",
                   reply->IsProcessPurchaseResult);
         if (!reply->IsProcessPurchaseResult) co_return PurchaseFailure();
