@@ -1,5 +1,6 @@
 #include "services/purchase/purchase_manager.h"
 
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -38,6 +39,8 @@ std::string NameOf(PurchaseFailureReason reason) {
 void ReportSale(const ProductInfo& info, const StoreProduct& sold) {
     const std::string& id = info.productDto->product_id;
     if (!info.product) throw std::runtime_error("The store does not offer " + id);
+    // Products are counted from 1 by the server and from 0 by the measurement.
+    if (info.productDto->id == std::numeric_limits<int>::min()) throw std::runtime_error("No index for " + id);
     GoogleAnalyticsManager::LogPurchase(info.productDto->id - 1, id, id, id, info.product->price, "1",
                                         sold.transactionId, sold.currencyCode);
     Log::Info("PurchaseManager.OnInitiatePurchaseSuccess: Sent GoogleAnalyticsManager.LogPurchase()");
