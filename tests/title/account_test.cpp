@@ -134,8 +134,8 @@ TEST_F(Journey, ADeletionWhoseReplyWasLostStillEndsInAFirstStart) {
     analytics.properties.clear();
     player.Tap("terms.agree");
     UntilScene("Home");
-    EXPECT_THAT(analytics.EventNames(), testing::AllOf(testing::Contains("login"),
-                                                       testing::Not(testing::Contains("start_in24h"))));
+    EXPECT_THAT(analytics.EventNames(),
+                testing::AllOf(testing::Contains("login"), testing::Not(testing::Contains("start_in24h"))));
     EXPECT_FALSE(analytics.properties.contains("second_boot_time_m"));
 }
 

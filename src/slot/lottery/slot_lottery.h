@@ -2,8 +2,8 @@
 // of SlotGameManager that needs no scene.
 //
 // The order of its calls to Random is fixed, so that a scripted source reproduces any draw: whether a late fever goes
-// on; the winner; for a win whether it is slow and the mix of a Show and its order, for a loss its pay line; every free cell, reel
-// by reel from the bottom; last the spreading of the Specials.
+// on; the winner; for a win whether it is slow and the mix of a Show and its order, for a loss its pay line; every free
+// cell, reel by reel from the bottom; last the spreading of the Specials.
 #pragma once
 
 #include <optional>
