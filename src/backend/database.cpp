@@ -151,9 +151,9 @@ Shared<PresentDataMpo> ReadPresent(SQLite::Statement& row) {
 
 class Database::Connection {
 public:
-    explicit Connection(const std::string& path)
-        : isNew_(CreatePrivately(path)), database_(path, SQLite::OPEN_READWRITE, kBusyTimeoutMilliseconds) {
-        if (!isNew_) RequireContent(path);
+    Connection(const std::string& path, bool isNew)
+        : database_(path, SQLite::OPEN_READWRITE, kBusyTimeoutMilliseconds) {
+        if (!isNew) RequireContent(path);
         if (sqlite3_db_readonly(database_.getHandle(), "main") == 1) throw std::runtime_error("it cannot be written");
         const std::string check = database_.execAndGet("PRAGMA quick_check").getString();
         if (check != "ok") throw std::runtime_error("it is damaged: " + OneLine(check));
@@ -168,7 +168,7 @@ public:
             // Written at every start, so that a file which cannot take a write is found out now.
             database_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
         });
-        if (isNew_) Log::Info("Made a new database, {0}", path);
+        if (isNew) Log::Info("Made a new database, {0}", path);
     }
 
     // Waiting for the disk takes far longer than a request's own work. So requests that queue up meanwhile share
@@ -289,7 +289,6 @@ private:
         statement.bind(index, blob.bytes.data(), static_cast<int>(blob.bytes.size()));
     }
 
-    const bool isNew_;
     SQLite::Database database_;
     bool mustCheckpoint_ = false;
     std::unordered_map<const char*, SQLite::Statement> statements_;
@@ -299,9 +298,16 @@ private:
     std::shared_ptr<Batch> batch_ = std::make_shared<Batch>();
 };
 
-Database::Database(const std::string& path) try : connection_(std::make_unique<Connection>(path)) {
-} catch (const std::exception& failure) {
-    throw std::runtime_error(Format("The database {0} cannot be used: {1}", path, failure));
+Database::Database(const std::string& path) {
+    bool isNew = false;
+    try {
+        isNew = CreatePrivately(path);
+        connection_ = std::make_unique<Connection>(path, isNew);
+    } catch (const std::exception& failure) {
+        // Else the next start would find it empty, and give that as the reason.
+        if (isNew) unlink(path.c_str());
+        throw std::runtime_error(Format("The database {0} cannot be used: {1}", path, failure));
+    }
 }
 
 Database::~Database() = default;
