@@ -113,6 +113,10 @@ struct StoredAccount {
     std::string state;
 };
 
+std::int64_t ReadNumber(SQLite::Statement& row) {
+    return row.getColumn(0).getInt64();
+}
+
 StoredAccount ReadStored(SQLite::Statement& row) {
     return {row.getColumn(0).getInt64(), row.getColumn(1).getString()};
 }
@@ -340,8 +344,7 @@ std::optional<Account> Database::FindOther(AccountId id) {
 
 std::optional<Account> Database::FindCasino(Interval levels, int startLevel, float startFraction, AccountId notThis,
                                             AccountId norThis) {
-    const auto readId = [](SQLite::Statement& row) -> AccountId { return row.getColumn(0).getInt64(); };
-    const AccountId last = *connection_->First(readId, "SELECT ifnull(max(id), 0) FROM accounts");
+    const AccountId last = *connection_->First(ReadNumber, "SELECT ifnull(max(id), 0) FROM accounts");
     const int count = levels.max - levels.min + 1;
     for (int i = 0; i < count; ++i) {
         const int level = levels.min + (startLevel - levels.min + i) % count;
@@ -383,8 +386,8 @@ void Database::AddCredential(AccountId id, const std::string& hash) {
 }
 
 std::optional<AccountId> Database::FindPurchaser(const std::string& transactionId) {
-    return connection_->First([](SQLite::Statement& row) -> AccountId { return row.getColumn(0).getInt64(); },
-                              "SELECT ifnull(account, 0) FROM purchases WHERE transaction_id = ?", transactionId);
+    return connection_->First(ReadNumber, "SELECT ifnull(account, 0) FROM purchases WHERE transaction_id = ?",
+                              transactionId);
 }
 
 void Database::AddPurchase(AccountId id, const std::string& transactionId, const std::string& productId,
@@ -398,8 +401,7 @@ RecordList<PresentDataMpo> Database::Presents(AccountId id, int most) {
 }
 
 int Database::CountPresents(AccountId id) {
-    const auto read = [](SQLite::Statement& row) { return row.getColumn(0).getInt(); };
-    return *connection_->First(read, "SELECT count(*) FROM presents WHERE account = ?", id);
+    return static_cast<int>(*connection_->First(ReadNumber, "SELECT count(*) FROM presents WHERE account = ?", id));
 }
 
 void Database::AddPresent(AccountId id, const PresentDataMpo& present) {
@@ -419,8 +421,8 @@ void Database::AddFeedback(AccountId id, const Feedback& feedback, DateTime time
 }
 
 int Database::CountFeedbackSince(AccountId id, DateTime time) {
-    const auto read = [](SQLite::Statement& row) { return row.getColumn(0).getInt(); };
-    return *connection_->First(read, "SELECT count(*) FROM feedback WHERE account = ? AND time >= ?", id, time);
+    return static_cast<int>(
+        *connection_->First(ReadNumber, "SELECT count(*) FROM feedback WHERE account = ? AND time >= ?", id, time));
 }
 
 std::vector<Feedback> Database::FeedbackOf(AccountId id) {
