@@ -42,10 +42,9 @@ struct Outcome {
 };
 
 // Runs brightmoor-server on the database and stops it once it says that it listens.
-Outcome RunServer(const std::string& database) {
+Outcome RunServer(const std::string& program, const std::string& database) {
     int output[2], errors[2];
     if (pipe2(output, O_CLOEXEC) != 0 || pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
-    const std::string program = AssetFolder() + "/../bin/brightmoor-server";
     const pid_t child = fork();
     if (child == 0) {
         dup2(output[1], STDOUT_FILENO);
@@ -69,7 +68,12 @@ Outcome RunServer(const std::string& database) {
 
 class StorageFaults : public testing::Test {
 protected:
-    StorageFaults() { GiveAway(folder.path); }
+    StorageFaults() {
+        GiveAway(folder.path);
+        if (geteuid() == 0) PlaceProgram();
+    }
+
+    Outcome RunServer(const std::string& database) const { return ::RunServer(program, database); }
 
     std::string Copy(const std::string& name) {
         const std::string path = folder.path + "/" + name;
@@ -80,6 +84,20 @@ protected:
 
     TemporaryFolder folder;
     std::string world = folder.path + "/world.db";
+    std::string program = AssetFolder() + "/../bin/brightmoor-server";
+
+private:
+    // The checkout may lie in a folder that the other user cannot enter, so it gets a copy of the program and of
+    // the data file that it reads, laid out as in the build.
+    void PlaceProgram() {
+        const std::string copy = folder.path + "/program";
+        std::filesystem::create_directories(copy + "/bin");
+        std::filesystem::create_directories(copy + "/assets/server");
+        std::filesystem::copy_file(program, copy + "/bin/brightmoor-server");
+        std::filesystem::copy_file(AssetFolder() + "/server/economy.toml", copy + "/assets/server/economy.toml");
+        for (const std::string& path : {copy, copy + "/bin", copy + "/assets", copy + "/assets/server"}) GiveAway(path);
+        program = copy + "/bin/brightmoor-server";
+    }
 };
 
 TEST_F(StorageFaults, ANewDatabaseIsLoggedAndAnOldOneOpensQuietly) {
