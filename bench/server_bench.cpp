@@ -58,6 +58,26 @@ void DecodeFullHomeReply(benchmark::State& state) {
 }
 BENCHMARK(DecodeFullHomeReply)->Unit(benchmark::kMicrosecond);
 
+// One player has bought 2,000 paid spins and never played them, which the home screen turns into presents. Each
+// iteration renames that player and another one; the counter gives the size of the first one's home reply.
+void RenameBesideTwoThousandUnplayedSpins(benchmark::State& state) {
+    Town town(2);
+    TestClient buyer(town.server.Url(), town.credentials[0]), other(town.server.Url(), town.credentials[1]);
+    for (int i = 0; i < 2000; ++i) {
+        const auto receipt = TestClient::Purchase("roulette_spin", "spin" + std::to_string(i));
+        if (buyer.IsRefused("Purchase/ApplyPurchaseProduct", receipt)) state.SkipWithError("Refused");
+    }
+    state.counters["home_bytes"] = static_cast<double>(buyer.Post("Home/Login").body.size());
+    int count = 0;
+    for (auto _ : state) {
+        const TestClient::Fields rename{{"name", "Guest" + std::to_string(++count % 1000)}, {"icon", "1"}};
+        if (buyer.IsRefused("Home/UpdateUserInfo", rename) || other.IsRefused("Home/UpdateUserInfo", rename)) {
+            state.SkipWithError("Refused");
+        }
+    }
+}
+BENCHMARK(RenameBesideTwoThousandUnplayedSpins)->Unit(benchmark::kMillisecond);
+
 // Random players enter their home, collect, and look for another casino. Each of these writes.
 void DurableRequests(benchmark::State& state) {
     Town& town = Town::Of(static_cast<int>(state.range(0)));

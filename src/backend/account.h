@@ -67,9 +67,10 @@ struct Account {
     std::vector<int> collectedSteps = std::vector<int>(kAchievementCount, 0);
     DateTime allowanceDay;
 
-    // Both newest first, numbered from one counter.
+    // Newest first. They and the presents, which have a table of their own, are numbered from one counter.
     RecordList<CustomerMpo> reports = RecordList<CustomerMpo>::Empty();
-    RecordList<PresentDataMpo> presents = RecordList<PresentDataMpo>::Empty();
+    // The presents of a record from before that table. Opening the database moves them there.
+    RecordList<PresentDataMpo> formerPresents = RecordList<PresentDataMpo>::Empty();
     int lastSerial = 0;
 
     Offer offer;
@@ -77,8 +78,8 @@ struct Account {
 
     WIRE_MEMBERS(publicId, isDeveloper, language, model, appVersion, playTime, bootCount, analytics, takeover, assets,
                  assets.insert_datetime, assets.login_bonus_count, assets.login_bonus_datetime, assets.visitor_datetime,
-                 tutorial, objectLevels, guestRanks, collectedSteps, allowanceDay, reports, presents, lastSerial, offer,
-                 visit)
+                 tutorial, objectLevels, guestRanks, collectedSteps, allowanceDay, reports, formerPresents, lastSerial,
+                 offer, visit)
 
     int Level() const { return objectLevels.front(); }
     const std::string& InOwnLanguage(const Bilingual& text) const { return language == "Japanese" ? text.jp : text.en; }

@@ -2,20 +2,27 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
+#include "core/log.h"
 #include "server/records/wire.h"
 
 namespace Backend {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
+// The tables of version 1; each later version is a step of its own, which a new file takes too.
 // AUTOINCREMENT, because open visits remember their owner's id: it must never come to mean somebody else.
 constexpr const char* kSchema = R"(
     CREATE TABLE accounts (
@@ -49,6 +56,17 @@ constexpr const char* kSchema = R"(
         install_began INTEGER NOT NULL);
 )";
 
+// Version 2: presents leave the account's record, which no longer grows with them.
+constexpr const char* kPresentsTable = R"(
+    CREATE TABLE presents (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        id INTEGER NOT NULL,
+        title TEXT NOT NULL,
+        item TEXT NOT NULL,
+        time INTEGER NOT NULL,
+        PRIMARY KEY (account, id)) WITHOUT ROWID;
+)";
+
 // No request waits for more than this many others before its own is written.
 constexpr int kLargestBatch = 64;
 constexpr int kBusyTimeoutMilliseconds = 5000;
@@ -57,11 +75,23 @@ struct Blob {
     std::string bytes;
 };
 
-// SQLite gives its journal the permissions of the database file.
-const std::string& CreatePrivately(const std::string& path) {
+// SQLite gives its journal the permissions of the database file. True when the file is new.
+bool CreatePrivately(const std::string& path) {
     const int file = open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file >= 0) close(file);
-    return path;
+    if (file < 0 && errno != EEXIST)
+        throw std::runtime_error(std::string("it cannot be made: ") + std::strerror(errno));
+    if (file < 0) return false;
+    close(file);
+    return true;
+}
+
+// SQLite takes an empty file for an empty database. One that this server did not just make is a mistake (a wrong
+// path, a failed copy), and starting a new world in it would hide that.
+void RequireContent(const std::string& path) {
+    struct stat facts{};
+    if (stat(path.c_str(), &facts) == 0 && facts.st_size == 0) {
+        throw std::runtime_error("it is empty, so it is no database; remove it to start a new one");
+    }
 }
 
 Blob StateOf(const Account& account) {
@@ -70,30 +100,79 @@ Blob StateOf(const Account& account) {
     return {std::move(writer.bytes)};
 }
 
-Account ReadAccount(SQLite::Statement& row) {
-    const std::string state = row.getColumn(1).getString();
+// SQLite's report of damage, which heads its lines with the name of the schema.
+std::string OneLine(std::string report) {
+    const std::string head = "*** in database main ***\n";
+    if (report.starts_with(head)) report.erase(0, head.size());
+    std::ranges::replace(report, '\n', ' ');
+    return report;
+}
+
+struct StoredAccount {
+    AccountId id = 0;
+    std::string state;
+};
+
+std::int64_t ReadNumber(SQLite::Statement& row) {
+    return row.getColumn(0).getInt64();
+}
+
+StoredAccount ReadStored(SQLite::Statement& row) {
+    return {row.getColumn(0).getInt64(), row.getColumn(1).getString()};
+}
+
+Account Decode(const StoredAccount& stored) {
     Account account;
-    MessagePack::Reader(state).Read(account);
-    account.id = row.getColumn(0).getInt64();
+    MessagePack::Reader(stored.state).Read(account);
+    account.id = stored.id;
     return account;
+}
+
+Account ReadAccount(SQLite::Statement& row) {
+    return Decode(ReadStored(row));
+}
+
+// One damaged record must not stop everybody who meets it.
+std::optional<Account> DecodeOrPassOver(const StoredAccount& stored) {
+    try {
+        return Decode(stored);
+    } catch (const std::exception& failure) {
+        Log::Error("Account {0} cannot be read, so it is passed over: {1}", stored.id, failure);
+        return std::nullopt;
+    }
+}
+
+Shared<PresentDataMpo> ReadPresent(SQLite::Statement& row) {
+    PresentDataMpo present;
+    present.id = row.getColumn(0).getInt();
+    present.title = row.getColumn(1).getString();
+    present.item_data = row.getColumn(2).getString();
+    present.insert_datetime = DateTime::FromUnixSeconds(row.getColumn(3).getInt64());
+    return Share(present);
 }
 
 }  // namespace
 
 class Database::Connection {
 public:
-    explicit Connection(const std::string& path)
-        : database_(CreatePrivately(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds) {
+    Connection(const std::string& path, bool isNew)
+        : database_(path, SQLite::OPEN_READWRITE, kBusyTimeoutMilliseconds) {
+        if (!isNew) RequireContent(path);
+        if (sqlite3_db_readonly(database_.getHandle(), "main") == 1) throw std::runtime_error("it cannot be written");
+        const std::string check = database_.execAndGet("PRAGMA quick_check").getString();
+        if (check != "ok") throw std::runtime_error("it is damaged: " + OneLine(check));
         database_.exec(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA secure_delete = "
             "ON");
         Transact([&] {
             const int version = database_.execAndGet("PRAGMA user_version").getInt();
-            if (version > kSchemaVersion) throw std::runtime_error(path + " was written by a newer server");
-            if (version != 0) return;
-            database_.exec(kSchema);
+            if (version > kSchemaVersion) throw std::runtime_error("a newer server wrote it");
+            if (version < 1) database_.exec(kSchema);
+            if (version < 2) MovePresentsOut();
+            // Written at every start, so that a file which cannot take a write is found out now.
             database_.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
         });
+        if (isNew) Log::Info("Made a new database, {0}", path);
     }
 
     // Waiting for the disk takes far longer than a request's own work. So requests that queue up meanwhile share
@@ -110,10 +189,12 @@ public:
             if (queued_ == 0 || batch->size == kLargestBatch) {
                 Run("COMMIT");
                 EndBatch(nullptr);
+                if (mustCheckpoint_) Checkpoint();
             }
         } catch (const SQLite::Exception&) {
             database_.tryExec("ROLLBACK");
             EndBatch(std::current_exception());
+            mustCheckpoint_ = false;
         }
         ended_.wait(lock, [&] { return batch != batch_; });
         if (batch->failure) std::rethrow_exception(batch->failure);
@@ -137,6 +218,15 @@ public:
 
     AccountId LastInsertedId() const { return database_.getLastInsertRowid(); }
 
+    void AddPresent(AccountId id, const PresentDataMpo& present) {
+        Run("INSERT INTO presents VALUES (?, ?, ?, ?, ?)", id, present.id, present.title, present.item_data,
+            present.insert_datetime);
+    }
+
+    // Deleted rows are overwritten in the file (secure_delete), but the journal keeps their earlier pages until a
+    // checkpoint, which the next commit brings about.
+    void CheckpointAfterCommit() { mustCheckpoint_ = true; }
+
 private:
     struct Batch {
         int size = 0;
@@ -154,6 +244,30 @@ private:
         }
         Run("RELEASE request");
         return failure;
+    }
+
+    // Rows of the accounts are read one at a time, since a whole table of large records may not fit in memory.
+    void MovePresentsOut() {
+        database_.exec(kPresentsTable);
+        AccountId after = 0;
+        while (const auto row =
+                   First(ReadStored, "SELECT id, state FROM accounts WHERE id > ? ORDER BY id LIMIT 1", after)) {
+            after = row->id;
+            std::optional<Account> account = DecodeOrPassOver(*row);
+            if (!account || account->formerPresents.empty()) continue;
+            for (const Shared<PresentDataMpo>& present : account->formerPresents) AddPresent(row->id, *present);
+            account->formerPresents.clear();
+            Run("UPDATE accounts SET state = ? WHERE id = ?", StateOf(*account), row->id);
+        }
+    }
+
+    // Copies the journal into the file and empties it. Every request that it holds is committed already, so a
+    // failure only leaves the journal as long as it was.
+    void Checkpoint() {
+        mustCheckpoint_ = false;
+        if (database_.tryExec("PRAGMA wal_checkpoint(TRUNCATE)") != SQLITE_OK) {
+            Log::Warning("The journal could not be emptied: {0}", database_.getErrorMsg());
+        }
     }
 
     void EndBatch(std::exception_ptr failure) {
@@ -180,6 +294,7 @@ private:
     }
 
     SQLite::Database database_;
+    bool mustCheckpoint_ = false;
     std::unordered_map<const char*, SQLite::Statement> statements_;
     std::atomic<int> queued_ = 0;
     std::mutex mutex_;
@@ -187,7 +302,17 @@ private:
     std::shared_ptr<Batch> batch_ = std::make_shared<Batch>();
 };
 
-Database::Database(const std::string& path) : connection_(std::make_unique<Connection>(path)) {}
+Database::Database(const std::string& path) {
+    bool isNew = false;
+    try {
+        isNew = CreatePrivately(path);
+        connection_ = std::make_unique<Connection>(path, isNew);
+    } catch (const std::exception& failure) {
+        // Else the next start would find it empty, and give that as the reason.
+        if (isNew) unlink(path.c_str());
+        throw std::runtime_error(Format("The database {0} cannot be used: {1}", path, failure));
+    }
+}
 
 Database::~Database() = default;
 
@@ -212,18 +337,26 @@ std::optional<Account> Database::FindByTakeoverId(const std::string& takeoverId)
     return connection_->First(ReadAccount, "SELECT id, state FROM accounts WHERE takeover_id = ?", takeoverId);
 }
 
+std::optional<Account> Database::FindOther(AccountId id) {
+    const auto found = connection_->First(ReadStored, "SELECT id, state FROM accounts WHERE id = ?", id);
+    return found ? DecodeOrPassOver(*found) : std::nullopt;
+}
+
 std::optional<Account> Database::FindCasino(Interval levels, int startLevel, float startFraction, AccountId notThis,
                                             AccountId norThis) {
+    const AccountId last = *connection_->First(ReadNumber, "SELECT ifnull(max(id), 0) FROM accounts");
     const int count = levels.max - levels.min + 1;
     for (int i = 0; i < count; ++i) {
         const int level = levels.min + (startLevel - levels.min + i) % count;
         for (const double fraction : {startFraction, 0.0F}) {
-            auto found = connection_->First(ReadAccount,
-                                            "SELECT id, state FROM accounts WHERE casino_level = ? AND "
-                                            "id >= CAST(? * (SELECT max(id) FROM accounts) AS INTEGER) AND "
-                                            "id NOT IN (?, ?) ORDER BY id LIMIT 1",
-                                            level, fraction, notThis, norThis);
-            if (found) return found;
+            auto from = static_cast<AccountId>(fraction * static_cast<double>(last));
+            while (const auto found = connection_->First(ReadStored,
+                                                         "SELECT id, state FROM accounts WHERE casino_level = ? AND "
+                                                         "id >= ? AND id NOT IN (?, ?) ORDER BY id LIMIT 1",
+                                                         level, from, notThis, norThis)) {
+                if (auto account = DecodeOrPassOver(*found)) return account;
+                from = found->id + 1;
+            }
         }
     }
     return std::nullopt;
@@ -245,6 +378,7 @@ void Database::Save(const Account& account) {
 
 void Database::Delete(AccountId id) {
     connection_->Run("DELETE FROM accounts WHERE id = ?", id);
+    connection_->CheckpointAfterCommit();
 }
 
 void Database::AddCredential(AccountId id, const std::string& hash) {
@@ -252,8 +386,8 @@ void Database::AddCredential(AccountId id, const std::string& hash) {
 }
 
 std::optional<AccountId> Database::FindPurchaser(const std::string& transactionId) {
-    return connection_->First([](SQLite::Statement& row) -> AccountId { return row.getColumn(0).getInt64(); },
-                              "SELECT ifnull(account, 0) FROM purchases WHERE transaction_id = ?", transactionId);
+    return connection_->First(ReadNumber, "SELECT ifnull(account, 0) FROM purchases WHERE transaction_id = ?",
+                              transactionId);
 }
 
 void Database::AddPurchase(AccountId id, const std::string& transactionId, const std::string& productId,
@@ -261,9 +395,34 @@ void Database::AddPurchase(AccountId id, const std::string& transactionId, const
     connection_->Run("INSERT INTO purchases VALUES (?, ?, ?, ?)", transactionId, id, productId, time);
 }
 
+RecordList<PresentDataMpo> Database::Presents(AccountId id, int most) {
+    return connection_->All(
+        ReadPresent, "SELECT id, title, item, time FROM presents WHERE account = ? ORDER BY id DESC LIMIT ?", id, most);
+}
+
+int Database::CountPresents(AccountId id) {
+    return static_cast<int>(*connection_->First(ReadNumber, "SELECT count(*) FROM presents WHERE account = ?", id));
+}
+
+void Database::AddPresent(AccountId id, const PresentDataMpo& present) {
+    connection_->AddPresent(id, present);
+}
+
+Shared<PresentDataMpo> Database::TakePresent(AccountId id, int presentId) {
+    return connection_
+        ->First(ReadPresent, "DELETE FROM presents WHERE account = ? AND id = ? RETURNING id, title, item, time", id,
+                presentId)
+        .value_or(nullptr);
+}
+
 void Database::AddFeedback(AccountId id, const Feedback& feedback, DateTime time) {
     connection_->Run("INSERT INTO feedback VALUES (?, ?, ?, ?, ?)", id, feedback.type, feedback.comment,
                      feedback.appVersion, time);
+}
+
+int Database::CountFeedbackSince(AccountId id, DateTime time) {
+    return static_cast<int>(
+        *connection_->First(ReadNumber, "SELECT count(*) FROM feedback WHERE account = ? AND time >= ?", id, time));
 }
 
 std::vector<Feedback> Database::FeedbackOf(AccountId id) {

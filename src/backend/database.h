@@ -1,4 +1,7 @@
 // The server's one SQLite file. Everything but Transact may be called only from inside Transact.
+//
+// An account is one record, small and bounded; what grows with play (presents, feedback, purchases) has tables of its
+// own, so that a request reads and writes only the rows that it changes.
 #pragma once
 
 #include <functional>
@@ -23,7 +26,8 @@ struct Referrer {
 
 class Database {
 public:
-    // Creates the file, for its owner only. Throws when it cannot, or when a newer server wrote it.
+    // Creates the file, for its owner only, and logs that it did. Throws, saying why in words, when it cannot; when
+    // the file is no database, is damaged or cannot be written; or when a newer server wrote it.
     explicit Database(const std::string& path);
     ~Database();
 
@@ -31,19 +35,25 @@ public:
     // changed and the exception is passed on. Any thread may call it.
     void Transact(const std::function<void()>& work);
 
+    // An account that a request names. One that cannot be read throws.
     std::optional<Account> Find(AccountId id);
     std::optional<Account> FindByCredential(const std::string& hash);
     std::optional<Account> FindByPublicId(const std::string& publicId);
     std::optional<Account> FindByTakeoverId(const std::string& takeoverId);
+    // Another player's account, for a visitor: nothing when it is gone, or cannot be read (which is logged), so
+    // that only its owner's own requests fail.
+    std::optional<Account> FindOther(AccountId id);
     // A casino that is open to visitors, with a level in the interval and neither of two owners. The search starts
-    // at a level and at a fraction of the way through the accounts, and wraps round.
+    // at a level and at a fraction of the way through the accounts, and wraps round. It passes over, and logs, an
+    // account that cannot be read.
     std::optional<Account> FindCasino(Interval levels, int startLevel, float startFraction, AccountId notThis,
                                       AccountId norThis);
 
     // Gives the account its id.
     void Insert(Account& account);
     void Save(const Account& account);
-    // With everything that belongs to it. Its transaction ids stay spent.
+    // With everything that belongs to it, also from the journal once the transaction is committed. Its transaction
+    // ids stay spent.
     void Delete(AccountId id);
     void AddCredential(AccountId id, const std::string& hash);
 
@@ -51,7 +61,15 @@ public:
     std::optional<AccountId> FindPurchaser(const std::string& transactionId);
     void AddPurchase(AccountId id, const std::string& transactionId, const std::string& productId, DateTime time);
 
+    // Newest first, at most `most`.
+    RecordList<PresentDataMpo> Presents(AccountId id, int most);
+    int CountPresents(AccountId id);
+    void AddPresent(AccountId id, const PresentDataMpo& present);
+    // Nothing when the account has no present of that id.
+    Shared<PresentDataMpo> TakePresent(AccountId id, int presentId);
+
     void AddFeedback(AccountId id, const Feedback& feedback, DateTime time);
+    int CountFeedbackSince(AccountId id, DateTime time);
     std::vector<Feedback> FeedbackOf(AccountId id);
     void SetReferrer(AccountId id, const Referrer& referrer);
     std::optional<Referrer> ReferrerOf(AccountId id);

@@ -28,6 +28,12 @@ Account GameServer::Inspect(const std::string& publicId) {
     return account;
 }
 
+RecordList<PresentDataMpo> GameServer::Presents(const std::string& publicId) {
+    RecordList<PresentDataMpo> presents;
+    Arrange([&](Turn& turn) { presents = turn.Presents(); }, publicId);
+    return presents;
+}
+
 Shared<UserMpo> GameServer::Register(const std::string& name) {
     return Rules::Register(world_, Form("icon=1&language=English&name=" + EscapeUri(name))).user;
 }

@@ -39,6 +39,7 @@ public:
     void Arrange(const World::Rule& change, const std::string& publicId = {});
     Account Inspect(const std::string& publicId = {});
     UserAssetsMpo Assets(const std::string& publicId = {}) { return Inspect(publicId).assets; }
+    RecordList<PresentDataMpo> Presents(const std::string& publicId = {});
     Shared<UserMpo> Register(const std::string& name);
 
 private:

@@ -133,7 +133,7 @@ void Turn::AddPresent(const std::string& title, const Prize& prize) {
     present.title = title;
     present.item_data = prize.ToString();
     present.insert_datetime = now;
-    account.presents.insert(account.presents.begin(), Share(present));
+    database.AddPresent(account.id, present);
 }
 
 void Turn::ReceiveVisitor(const std::string& name, const BigInt& win, int chips, DateTime time) {

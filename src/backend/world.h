@@ -15,6 +15,10 @@
 
 namespace Backend {
 
+// The most presents that the box holds, which keeps every reply small. Paid spins that would overfill it wait
+// unplayed, and come in at later entries of the home screen as presents are taken.
+constexpr int kPresentBoxSize = 100;
+
 struct Turn {
     const Economy& economy;
     Database& database;
@@ -38,6 +42,8 @@ struct Turn {
     void PayCoins(const BigInt& price);
     void PayDiamonds(std::int64_t price);
     void AddPresent(const std::string& title, const Prize& prize);
+    // The present box, newest first.
+    RecordList<PresentDataMpo> Presents() { return database.Presents(account.id, kPresentBoxSize); }
     // Somebody played in this casino: it pays the win, unless insured at the time, and gets a report.
     void ReceiveVisitor(const std::string& name, const BigInt& win, int chips, DateTime time);
     void RequireDeveloper() const { Require(assets.debug, "Only for developers"); }

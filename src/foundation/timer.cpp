@@ -4,19 +4,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 
-namespace {
-// A reply is handled before the frame's updates, and its time already includes that frame, however long it was.
-auto& frameOfLastSetting = Static<std::int64_t>(-1);
-}  // namespace
-
+// The server's time was taken when it answered, so the frame in which its reply is handled counts in full: a reply that
+// lands at the end of a long pause must not lose the pause.
 void Timer::SetNowDateTime(DateTime value) {
     now = value;
     passedTime = 0;
-    frameOfLastSetting = Time::frameCount;
     if (!instance) instance = CreateKept<Timer>("Timer");
 }
 
 void Timer::Update() {
-    if (Time::frameCount != frameOfLastSetting) passedTime += Time::unscaledDeltaTime;
+    passedTime += Time::unscaledDeltaTime;
     if (Time::unscaledDeltaTime > 600) Log::Info("10分経過");
 }

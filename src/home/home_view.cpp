@@ -196,7 +196,8 @@ View Footer(HomeManager& home, const Action& openSettings) {
     const View visit = Picture("footer_visit")
                            .Named("Visit")
                            .Children(Picture("footer_taxi").At(0, 24).Do(Plays(ride)),
-                                     Label("home.visit", kOutlined.Sized(32)).Width(146).At(0, -32));
+                                     // Within the red disc, which narrows below its middle.
+                                     Label("home.visit", kOutlined.Sized(32)).Width(104).At(0, -28));
     return Picture("footer_bar")
         .Named("Footer")
         .TakesHits()

@@ -168,6 +168,8 @@ Task<> TitleManager::RunRegistration(std::shared_ptr<Registration> registration)
     const bool updateInduction = UpdateInduction::CheckInduction(mpo->baseParam->versions);
     if (updateInduction && IsUpdateForced()) co_return;
     StoreIdentity(mpo->user);
+    // Also when this run began with an identity that the server no longer knew.
+    FirebaseEventManager::IsFirstLogin = true;
     registration->mpo = mpo;
 
     co_await PostInstallReferrer();

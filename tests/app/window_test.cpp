@@ -47,17 +47,21 @@ Task<> Act(std::vector<std::string> command, std::function<bool()> hasEffect) {
     EXPECT_TRUE(hasEffect()) << testing::PrintToString(command);
 }
 
-// The window is 680 by 640 and fills the X screen, so the game stands at half size between margins of 100.
+// The window is 680 by 640 and fills the X screen, so the game stands at half size between margins of 84. Then it
+// is made taller than the screen.
 Task<> Play(SampleScene* scene) {
     const ScopeGuard quit([] { Application::Current().Quit(); });
     co_await WaitFrames(3);
-    EXPECT_EQ(ScreenSize(), (Vec2{480, 640}));
+    EXPECT_EQ(ScreenSize(), (Vec2{512, 640}));
     co_await Act({"mousemove", "340", "420", "click", "1"}, [=] { return scene->tapped == std::vector{2}; });
     co_await Act({"click", "5"}, [=] { return scene->list->content->anchoredPosition.y > 0; });
     co_await Act({"mousemove", "340", "250", "click", "1"}, [=] { return scene->field->IsEditing(); });
     co_await Act({"type", "Pig 77"}, [=] { return scene->field->Value() == "Pig 77"; });
     co_await Act({"key", "BackSpace", "Return"}, [=] { return !scene->field->IsEditing(); });
     EXPECT_EQ(scene->field->Value(), "Pig 7");
+    // A shape a little wider than the usual tablet's is filled without margins.
+    co_await Act({"search", "--onlyvisible", "--name", ".", "windowsize", "%@", "1000", "1300"},
+                 [] { return ScreenSize() == Vec2{1000, 1300}; });
 }
 
 TEST(DesktopWindow, AnswersRealClicksTheWheelAndTypingWithoutASoundDevice) {

@@ -207,6 +207,24 @@ TEST_F(Play, TheWheelsFitTheirPaintingAndAPaidSpinIsNeverLost) {
     ExpectRefused("Roulette/Play");
 }
 
+// Paid spins that were never played, as many as a player could buy: the box takes what it holds, and the rest wait
+// until it has room again.
+TEST_F(Play, ThePresentBoxHoldsAHundredAndTwoThousandUnplayedSpinsWait) {
+    player.Call<PresentMpo>("Present/GetAllPresent");
+    Arrange([](Turn& turn) { turn.assets.paid_roulette_count = 2000; });
+    const Backend::Reply home = player.Post("Home/Login");
+    EXPECT_LT(home.body.size(), 100'000);
+    EXPECT_EQ(MessagePack::Deserialize<HomeMpo>(home.body)->presents.Count(), Backend::kPresentBoxSize);
+    EXPECT_EQ(Assets().paid_roulette_count, 1900);
+
+    const UserAssetsMpo before = Assets();
+    const auto taken = player.Call<PresentMpo>("Present/GetAllPresent");
+    EXPECT_EQ(taken->presents.Count(), 0);
+    EXPECT_GT(taken->assets->diamond() + taken->assets->chips, before.diamond() + before.chips);
+    EXPECT_EQ(player.Home()->presents.Count(), Backend::kPresentBoxSize);
+    EXPECT_EQ(Assets().paid_roulette_count, 1800);
+}
+
 TEST_F(Play, ThePiggyBankGivesItsTicketsAndStartsAgain) {
     Arrange([](Turn& turn) { turn.assets.bank_volume = 140; });
     const auto assets =

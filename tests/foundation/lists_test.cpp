@@ -85,6 +85,15 @@ TEST_F(Lists, ARowRecyclesSideways) {
     EXPECT_EQ(player.Find("70")->Position().x, 360);
 }
 
+TEST_F(Lists, AListShorterThanItsViewStaysAtItsStart) {
+    const auto list = PutRecycling(Layout::Vertical);
+    list->dispNodeNum = 3;
+    list->AdjustScroll(2);
+    player.Frames(1);
+    EXPECT_EQ(list->node->anchoredPosition, Vec2{});
+    EXPECT_THAT(player.Texts(), UnorderedElementsAre("0", "1", "2", "3"));
+}
+
 TEST_F(Lists, ItemsAreBroughtIntoPlaceAtOnceOrSteadily) {
     const auto scroll =
         PutScrollView(view::Column({}, view::Repeat(20, [](int) { return Plate("Cell"); })).Dock(Anchor::Top).Fit());

@@ -1,5 +1,7 @@
 #include "home/home_fixture.h"
 
+#include "foundation/timer.h"
+
 namespace {
 
 class Collection : public Home {
@@ -74,6 +76,15 @@ TEST_F(Collection, AnyOrderAtAnySpeedEndsOnTheServersCoins) {
         player.Wait(3);
         ExpectCounterToMatchServer();
     }
+}
+
+TEST_F(Collection, APauseInWhichAReplyArrivesStillMovesTheClock) {
+    EnterWithFullSafe();
+    player.network.latency = 0.1;
+    player.Tap("Balloon");
+    player.Until([&] { return TimesRequested("Home/CollectCoin") == 1; });
+    player.Away(700);
+    EXPECT_NEAR((player.clock.UtcNow() - Timer::NowDateTime()).TotalSeconds(), 0, 1);
 }
 
 TEST_F(Collection, IncomeReachesTheMachinesAndLightsThem) {

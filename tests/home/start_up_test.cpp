@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "home/home_fixture.h"
 #include "journeys/tamper.h"
 
@@ -83,6 +84,29 @@ TEST_F(StartUp, ATutorialThatIsDueInAnotherCasinoTakesTheTaxiAtOnce) {
     SceneTransition::Change("Home");
     UntilScene("CasinoSelect");
 }
+
+class Footer : public Home, public testing::WithParamInterface<SystemLanguage> {
+protected:
+    Footer() : Home({720, 1280}, GetParam()) {}
+};
+
+TEST_P(Footer, TheTaxiButtonsWordStaysWithinItsRedDisc) {
+    constexpr float kDiscRadius = 66;
+    Enter();
+    const Ref<Node> label = player.Find("Visit/home.visit");
+    const TextLayout& layout = label->Get<Text>()->Layout();
+    // The button's picture stands a little lower than the disc's middle.
+    const Vec2 fromMiddle = label->anchoredPosition - Vec2{0, 2};
+    float farthest = 0;
+    for (const PlacedCharacter& character : layout.characters) {
+        if (!character.visible) continue;
+        for (const Vec2 corner : character.corners) farthest = std::max(farthest, (corner + fromMiddle).Length());
+    }
+    EXPECT_GT(farthest, 0);
+    EXPECT_LT(farthest, kDiscRadius);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Footer, testing::Values(SystemLanguage::English, SystemLanguage::Japanese));
 
 class FirstTutorial : public Home, public testing::WithParamInterface<Vec2> {
 protected:

@@ -130,7 +130,7 @@ TEST_F(Menus, PresentsAreReceivedSinglyAndAllAtOnce) {
     player.Wait(0.6f);
     player.WaitAndTap("PresentReceived/ok");
     ExpectHeaderShowsTheServersAssets();
-    EXPECT_THAT(server.Inspect().presents, IsEmpty());
+    EXPECT_THAT(server.Presents(), IsEmpty());
     EXPECT_TRUE(player.Sees("Presents/Empty"));
     EXPECT_FALSE(player.CanTap("receive_all"));
     EXPECT_FALSE(player.Sees("Tabs/Badge"));

@@ -75,6 +75,17 @@ TEST(Machine, ReadsSettingsByDottedKeyAndNamesTheLineOfAMistake) {
     EXPECT_THAT([&] { ReadSettings(path); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("line 2")));
 }
 
+TEST(Machine, MakesTheDataFolderOwnerOnlyAlsoWhenItIsThere) {
+    const TemporaryFolder parent;
+    const std::string open = parent.path + "/open", fresh = parent.path + "/new/data";
+    std::filesystem::create_directory(open);
+    std::filesystem::permissions(open, perms::all);
+    for (const std::string& folder : {open, fresh}) {
+        CreateDataFolder(folder);
+        EXPECT_EQ(std::filesystem::status(folder).permissions(), perms::owner_all) << folder;
+    }
+}
+
 TEST(Machine, OpensNothingButWebAndMailAddresses) {
     for (const char* address : {"", "file:///etc/passwd", "--help", "/bin/sh"}) EXPECT_FALSE(OpenAddress(address));
 }

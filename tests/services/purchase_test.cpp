@@ -1,6 +1,9 @@
+#include <limits>
+
 #include "journeys/journey.h"
 #include "kit/kit.h"
 #include "platform/stand_ins/stand_ins.h"
+#include "server/client/controllers.h"
 #include "server/client/loading.h"
 #include "server/client/url.h"
 #include "services/purchase/purchase_controller.h"
@@ -111,6 +114,20 @@ TEST_F(DiamondShop, NoLaterFailureThrowsAPaymentAway) {
     ExpectGrantedOnce();
 }
 
+TEST_F(DiamondShop, ARequestAnsweredAfterThePurchaseKeepsItsAssets) {
+    player.Away(3600);
+    Open();
+    player.network.latency = 2;
+    Pay();
+    player.Until([&] { return TimesRequested("ApplyPurchaseProduct") == 1; });
+    player.network.latency = 0;
+    const Shared<UserAssetsMpo> collected = Finish(HomeController(Url::Main()).CollectCoin(User::GenerateId()));
+    User::SetAssetsData(collected);
+    ExpectGrantedOnce();
+    EXPECT_GT(server.Assets().coin, 0);
+    EXPECT_EQ(User::AssetsData()->coin, server.Assets().coin);
+}
+
 TEST_F(DiamondShop, GrantsNothingWhenCancelledOrWithoutAReceipt) {
     Open();
     player.WaitAndTap("Bargain/Buy");
@@ -158,6 +175,27 @@ TEST_F(DiamondShop, OffersOnlyWhatBothTheServerAndTheStoreKnow) {
     const auto offered = PurchaseManager::GetProductInfos(ProductCategory::Diamond);
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered[0]->productDto->id, 3);
+}
+
+TEST_F(DiamondShop, AProductIdWithoutAnIndexStillSellsButGoesUnreported) {
+    ProductsMpo list;
+    ProductMpo& product = list.ProductInfoes.Add();
+    product.id = std::numeric_limits<int>::min();
+    product.product_id = "diamonds_starter";
+    product.category = ProductCategory::Diamond;
+    FailNext("GetProducts", {200, MessagePack::Serialize(list)});
+    Finish(PurchaseManager::Initialize(nullptr, nullptr));
+    player.Until(PurchaseManager::IsInitialized);
+    Shared<ProductInfo> sold;
+    PurchaseManager::Purchasing(
+        PurchaseManager::GetProductInfos(ProductCategory::Diamond).at(0), [&](auto info) { sold = info; }, nullptr);
+    player.Until("Sheet/Confirm");
+    player.Wait(0.3f);
+    player.Tap("Sheet/Confirm");
+    player.Until([&] { return sold != nullptr; });
+    EXPECT_EQ(server.Assets().diamond(), kStart + kBargain);
+    EXPECT_THAT(StandIn<StandInAttribution>().events, testing::IsEmpty());
+    EXPECT_EQ(Store().PendingCount(), 0);
 }
 
 TEST_F(DiamondShop, TheServerAnswersTheOperationsThatNoScreenUses) {

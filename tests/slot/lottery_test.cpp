@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <set>
 
 #include "core/log.h"
 #include "slot/lottery/slot_effect_parameter.h"
@@ -104,6 +105,22 @@ TEST_F(Lottery, SpecialsStandInForShowsAndShowNowhereElseWhenTheyWin) {
         ASSERT_THAT(PayLine(), ElementsAre(Special, Special, Special));
         ASSERT_EQ(VisibleSpecials(), 3);
     }
+}
+
+TEST_F(Lottery, EachNewVisitPlacesTheSpecialsOfAShowLineAnywhere) {
+    Random::SetSource(random);
+    std::set<std::vector<SymbolType>> lines;
+    for (int visit = 0; visit < 60; ++visit) {
+        SlotLottery fresh;
+        fresh.casinoSetting = casinoSetting;
+        random->script = {9500, 1, 1};
+        fresh.reelDatas = fresh.LotteryReel(false, {});
+        std::vector<SymbolType> line;
+        for (const MstSymbol* symbol : fresh.centerLaneList) line.push_back(symbol->symbolType);
+        lines.insert(line);
+    }
+    EXPECT_THAT(lines, UnorderedElementsAre(ElementsAre(Special, Show, Show), ElementsAre(Show, Special, Show),
+                                            ElementsAre(Show, Show, Special)));
 }
 
 TEST_F(Lottery, AFeverWinsFiveTimesAndThenGoesOnByChance) {

@@ -9,6 +9,7 @@
 #include "foundation/handoff/home_handoff.h"
 #include "foundation/scene_transition.h"
 #include "foundation/slots_basic_tool.h"
+#include "foundation/tutorial/tutorial_status_manager.h"
 #include "kit/window.h"
 #include "server/client/controllers.h"
 #include "services/purchase/purchase_shop_dialog.h"
@@ -231,6 +232,19 @@ TEST_F(Visit, TooFewTicketsKeepThePlayerOutside) {
     Browse();
     player.Tap("Enter");
     player.Wait(1);
+    EXPECT_THAT(player.network.RequestsTo("Visit/Decision"), IsEmpty());
+
+    // The server tops the tickets up during the tutorial, and nothing else can be tapped under its spotlight, so a
+    // reply that says otherwise is reported.
+    for (const int step : {3, 7}) {
+        server.Arrange([&](Backend::Turn& turn) { turn.account.tutorial.normal = step; }, User::PublicId());
+        Browse();
+        player.Until("Tutorial2/Enter");
+        User::AssetsData()->chips = 0;
+        player.Tap("Tutorial2/Enter");
+        player.WaitAndTap("Error/ok");
+        EXPECT_EQ(TutorialStatusManager::GetTutorialState(TutorialType::Normal), step);
+    }
     EXPECT_THAT(player.network.RequestsTo("Visit/Decision"), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "journeys/journey.h"
 #include "kit/window.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "services/analytics/analytics.h"
 #include "title/backup_dialog.h"
 #include "title/delete_account_controller.h"
@@ -126,6 +127,16 @@ TEST_F(Journey, ADeletionWhoseReplyWasLostStillEndsInAFirstStart) {
     player.Wait(11);
     EXPECT_THAT(Data::PlayTime(), testing::AllOf(testing::Gt(0), testing::Lt(60)));
     EXPECT_THAT(Data::AnalyticsData(), testing::StartsWith("1_0_"));
+
+    // The run goes on as the first of a new player.
+    auto& analytics = StandIn<StandInAnalytics>();
+    analytics.events.clear();
+    analytics.properties.clear();
+    player.Tap("terms.agree");
+    UntilScene("Home");
+    EXPECT_THAT(analytics.EventNames(),
+                testing::AllOf(testing::Contains("login"), testing::Not(testing::Contains("start_in24h"))));
+    EXPECT_FALSE(analytics.properties.contains("second_boot_time_m"));
 }
 
 }  // namespace

@@ -109,14 +109,20 @@ TEST_F(Gallery, EveryAnimalShowsFourDifferentSides) {
 }
 
 TEST_F(Gallery, TheGrandestTownIsBusierThanTheFirst) {
-    std::vector<size_t> crowds;
+    // Counted once a second over the second half of the first minute, as the town fills.
+    std::vector<double> crowds;
     for (const auto& [appearance, grade] : {std::pair{1, 1}, {4, 8}}) {
         player.Restart();
         Open(appearance, grade);
         guests->SwitchSelebDogDisplay(grade == 8);
-        player.Wait(40);
+        player.Wait(20);
+        double crowd = 0;
+        for (int second = 0; second < 20; ++second) {
+            player.Wait(1);
+            crowd += static_cast<double>(guests->_createTransform->ChildCount()) / 20;
+        }
         Keep(Format("grade_{0}", grade));
-        crowds.push_back(guests->_createTransform->ChildCount());
+        crowds.push_back(crowd);
     }
     EXPECT_GT(crowds[1], 2 * crowds[0]);
 

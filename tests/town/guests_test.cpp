@@ -35,6 +35,15 @@ bool IsBlocked(Vec3 world) {
            within(kCashier - Vec2{0, 30}, {200, 70}) || within(kPlants[0], {56, 24}) || within(kPlants[1], {56, 24});
 }
 
+// Where a guest's feet would put its head over the sign on the cashier's counter.
+bool HidesTheSign(Vec3 world) {
+    using namespace TownPlan;
+    const Vec2 place{360 + world.x * kPixelsPerUnit, 640 - world.y * kPixelsPerUnit};
+    constexpr float kSignBottom = kCashier.y - 7, kGuestHeight = 84, kGuestHalfWidth = 26, kSignHalfWidth = 52;
+    return std::abs(place.x - kCashier.x) < kSignHalfWidth + kGuestHalfWidth && place.y > kSignBottom &&
+           place.y < kSignBottom + kGuestHeight;
+}
+
 TEST(Headings, RunClockwiseFromStraightUp) {
     const std::pair<Vec2, float> cases[] = {{{0, 1}, 0},    {{1, 1}, 45},   {{1, 0}, 90},
                                             {{0, -1}, 180}, {{-1, 0}, 270}, {{-1, 1}, 315}};
@@ -195,6 +204,7 @@ TEST_P(AnHourInTown, NothingIsHeldTwiceOrForEverAndNothingPilesUp) {
         int atCashier = 0;
         for (const Ref<NPCMove>& guest : guests->_npcList) {
             if (guest->Act() != ActType::StopByCashier) continue;
+            ASSERT_FALSE(HidesTheSign(guest->node->Position())) << "the guest who pays hides the cashier's sign";
             ++atCashier;
             payments += payers.insert(guest->CharacterNo).second;
         }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::size_t kLongestName = 20;
 constexpr std::size_t kLongestComment = 4000;
+constexpr int kFeedbackPerDay = 10;
 constexpr int kIconCount = 5;
 // From one address. A household or a school shares one, and each of its devices registers once.
 constexpr int kRegistrationsPerAddress = 30;
@@ -118,6 +119,8 @@ MpoBase DeleteAccount(Turn& turn, const Form&) {
 
 void InsertFeedback(Turn& turn, const Form& form) {
     const Feedback feedback{form.Int("type"), form.Text("comment", kLongestComment), form.TextOrEmpty("app_ver")};
+    Require(turn.database.CountFeedbackSince(turn.account.id, turn.now.Date()) < kFeedbackPerDay,
+            "Enough feedback for today");
     turn.database.AddFeedback(turn.account.id, feedback, turn.now);
 }
 

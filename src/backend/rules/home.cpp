@@ -72,7 +72,7 @@ HomeMpo HomeReply(Turn& turn, const Progress& before) {
     home.npcs = GuestsOf(turn.account);
     home.revenue = turn.assets.revenue_total.ToString();
     home.customers = ReportsToShow(turn.account);
-    home.presents = turn.account.presents;
+    home.presents = turn.Presents();
     home.need_chips = turn.economy.visits.needTickets;
     home.chips_products = TicketOffers(turn);
     home.max_object_level = turn.economy.maxLevel;

@@ -66,23 +66,22 @@ UserAssetsMpo GetChipsReward(Turn& turn, const Form&) {
 
 PresentMpo LoadPresentData(Turn& turn, const Form&) {
     PresentMpo reply;
-    reply.presents = turn.account.presents;
+    reply.presents = turn.Presents();
     reply.assets = turn.Assets();
     return reply;
 }
 
 PresentMpo GetPresent(Turn& turn, const Form& form) {
-    const int id = form.Int("present_id");
-    const auto present = turn.account.presents.Find([&](const PresentDataMpo& each) { return each.id == id; });
+    const Shared<PresentDataMpo> present = turn.database.TakePresent(turn.account.id, form.Int("present_id"));
     Require(static_cast<bool>(present), "Unknown present");
     turn.Grant(Prize::Parse(present->item_data));
-    std::erase(turn.account.presents, present);
     return LoadPresentData(turn, form);
 }
 
 PresentMpo GetAllPresent(Turn& turn, const Form& form) {
-    for (const Shared<PresentDataMpo>& present : turn.account.presents) turn.Grant(Prize::Parse(present->item_data));
-    turn.account.presents.clear();
+    for (const Shared<PresentDataMpo>& present : turn.Presents()) {
+        turn.Grant(Prize::Parse(turn.database.TakePresent(turn.account.id, present->id)->item_data));
+    }
     return LoadPresentData(turn, form);
 }
 
@@ -109,7 +108,8 @@ RouletteMpo PlayRoulette(Turn& turn, const Form&) {
 
 void SettleUnplayedSpins(Turn& turn) {
     const Bilingual title{"ルーレットの賞品", "Your roulette prize"};
-    for (int& spins = turn.assets.paid_roulette_count; spins > 0; --spins) {
+    int room = kPresentBoxSize - turn.database.CountPresents(turn.account.id);
+    for (int& spins = turn.assets.paid_roulette_count; spins > 0 && room > 0; --spins, --room) {
         turn.AddPresent(turn.account.InOwnLanguage(title), Prize::Parse(Spin(turn, turn.economy.roulette.paid)->item));
     }
 }

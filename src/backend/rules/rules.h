@@ -63,7 +63,7 @@ RouletteMpo PlayRoulette(Turn& turn, const Form& form);
 UserAssetsMpo ResetRoulette(Turn& turn, const Form& form);
 // Absent when today's has been taken.
 Shared<LoginBonusMpo> DueLoginBonus(Turn& turn);
-// The game spins right after paying. If it never got to, the prize goes into the present box.
+// The game spins right after paying. If it never got to, the prize goes into the present box, as far as it has room.
 void SettleUnplayedSpins(Turn& turn);
 
 // achievements.cpp

@@ -102,9 +102,10 @@ void FeedPiggyBank(Turn& turn, int usedChips) {
     turn.assets.bank_volume = std::min(saved.ClampToInt(), turn.assets.bank_limit);
 }
 
-// Gives the casino as the visit leaves it. The house also stands in for an owner who has deleted the account.
+// Gives the casino as the visit leaves it. The house also stands in for an owner who has deleted the account, or
+// whose account cannot be read.
 Shared<CasinoDataMpo> ChargeOwner(Turn& turn, const Offer& offer, const Totals& totals) {
-    std::optional<Account> owner = turn.database.Find(offer.owner);
+    std::optional<Account> owner = turn.database.FindOther(offer.owner);
     if (!owner) {
         const Shared<CasinoDataMpo> casino = Share(*offer.casino);
         casino->coin -= totals.win;
@@ -131,7 +132,7 @@ VisitCasinoMpo LoadCasinoData(Turn& turn, const Form& form) {
         offer = DrawOffer(turn);
     } else if (!offer.casino) {
         offer = DrawOffer(turn);
-    } else if (std::optional<Account> owner = turn.database.Find(offer.owner)) {
+    } else if (std::optional<Account> owner = turn.database.FindOther(offer.owner)) {
         offer.casino = CasinoOf(turn.For(*owner), offer.casino->setting);
     }
     int& step = turn.account.tutorial.normal;

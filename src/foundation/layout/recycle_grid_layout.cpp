@@ -62,7 +62,8 @@ void RecycleGridLayout::AdjustScroll(int index) {
     const float sign = axis == 0 ? -1 : 1;
     float travelled = -sign * GetAnchoredPosition(index)[axis] - view / 2;
     if (scrollRect->movementType != ScrollRect::MovementType::Unrestricted) {
-        travelled = travelled < 0 ? 0 : std::min(travelled, PreferredSize(axis) - view);
+        // A list shorter than its view has no end to reach and stays at its start.
+        travelled = std::max(0.f, std::min(travelled, PreferredSize(axis) - view));
     }
     scrollRect->velocity = {};
     anchoredPos()[axis] = sign * travelled;

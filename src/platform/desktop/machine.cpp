@@ -37,10 +37,10 @@ std::string DefaultDataFolder() {
 }
 
 void CreateDataFolder(const std::string& folder) {
+    // Also when it was there already: whoever made it may have left it open to others.
     std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    }
+    std::filesystem::create_directories(folder, error);
+    if (!error) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     if (error) throw std::runtime_error(Format("Cannot make the data folder {0}: {1}", folder, error.message()));
 }
 

@@ -7,7 +7,7 @@
 
 // $XDG_DATA_HOME/brightmoor.
 std::string DefaultDataFolder();
-// Makes the folder, for its owner only, unless it is there. Throws when it cannot.
+// Makes the folder unless it is there, and leaves it for its owner only. Throws when it cannot.
 void CreateDataFolder(const std::string& folder);
 
 DeviceFacts ReadDeviceFacts(const std::string& dataFolder);

@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr float kUsualShape = 9.f / 16, kWidestShape = 3.f / 4, kNarrowestShape = 9.f / 21;
+// Every screen is laid out up to 4 by 5, a little wider than the usual tablet's, so that a window of about a
+// tablet's shape is filled and margins stand only beside windows plainly wider.
+constexpr float kUsualShape = 9.f / 16, kWidestShape = 4.f / 5, kNarrowestShape = 9.f / 21;
 constexpr Color kMarginColor = Color::Hex(0x1a0a24);
 
 // The scene's own background may be any colour, and reaches over the whole window.

@@ -1,4 +1,4 @@
-// The game's window. The game sees a tablet's or a phone's screen, from 3:4 to 9:21; a window of another shape shows
+// The game's window. The game sees a tablet's or a phone's screen, from 4:5 to 9:21; a window of another shape shows
 // that screen between dark margins. The left mouse button is the finger.
 #pragma once
 

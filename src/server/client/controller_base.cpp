@@ -8,17 +8,35 @@
 
 namespace Brightmoor::Controllers {
 
-ControllerBase::Connection::Connection(const std::string& address, const FormFields& formFields) : key_(address) {
-    for (const auto& [name, value] : formFields) key_ += ", " + name + ":" + value;
-    if (std::ranges::count(connectionList, key_) > 0) throw DuplicateRequest();
-    earlier = RequestsUnderWay();
+namespace {
+
+std::string KeyOf(const std::string& address, const Kestrel::Network::FormFields& formFields,
+                  const std::vector<std::string>& underWay) {
+    std::string key = address;
+    for (const auto& [name, value] : formFields) key += ", " + name + ":" + value;
+    if (std::ranges::count(underWay, key) > 0) throw DuplicateRequest();
+    return key;
+}
+
+}  // namespace
+
+ControllerBase::Turn::Turn() : earlier(RequestsUnderWay()) {
     latest = ended_.GetTask();
+    ++turnsUnderWay;
+}
+
+ControllerBase::Turn::~Turn() {
+    --turnsUnderWay;
+    ended_.SetResult();
+}
+
+ControllerBase::Connection::Connection(const std::string& address, const FormFields& formFields)
+    : key_(KeyOf(address, formFields, connectionList)) {
     connectionList.push_back(key_);
 }
 
 ControllerBase::Connection::~Connection() {
     std::erase(connectionList, key_);
-    ended_.SetResult();
 }
 
 void ControllerBase::Accept(const MpoBase* record) {

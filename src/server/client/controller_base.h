@@ -20,8 +20,24 @@ struct DuplicateRequest : std::runtime_error {
 //     so a slow one that came last would put an old balance back.
 class ControllerBase : public Kestrel::Network::ControllerBase {
 public:
+    // A place in the order of the guarded requests, held for as long as it lives: those sent after it wait until it
+    // ends. Another request whose reply replaces the player's assets takes one too.
+    class Turn {
+    public:
+        Turn();
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        ~Turn();
+
+        // Done once the turn before this one has ended.
+        Task<> earlier;
+
+    private:
+        TaskSource<> ended_;
+    };
+
     // Done once the guarded requests that are under way now have ended.
-    static Task<> RequestsUnderWay() { return connectionList.empty() ? Task<>() : latest; }
+    static Task<> RequestsUnderWay() { return turnsUnderWay == 0 ? Task<>() : latest; }
 
 protected:
     using Kestrel::Network::ControllerBase::ControllerBase;
@@ -43,11 +59,12 @@ private:
         ~Connection();
 
         // Done once the request before this one has ended.
-        Task<> earlier;
+        const Task<>& earlier() const { return turn_.earlier; }
 
     private:
+        // Taken before the turn, so that a duplicate takes no place in the order.
         std::string key_;
-        TaskSource<> ended_;
+        Turn turn_;
     };
 
     template <class T>
@@ -56,7 +73,7 @@ private:
         try {
             const Shared<T> record = co_await Kestrel::Network::WebRequest::PostAsync<T>(address, formFields, timeout);
             Accept(record ? &*record : nullptr);
-            co_await connection.earlier;
+            co_await connection.earlier();
             co_return record;
         } catch (const std::exception&) {
             ReportConnectionError();
@@ -70,6 +87,7 @@ private:
     // The keys hold the real values of secret fields: never log one.
     static inline auto& connectionList = Static<std::vector<std::string>>();
     static inline auto& latest = Static<Task<>>();
+    static inline int& turnsUnderWay = Static(0);
 };
 
 }  // namespace Brightmoor::Controllers

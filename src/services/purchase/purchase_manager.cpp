@@ -1,5 +1,6 @@
 #include "services/purchase/purchase_manager.h"
 
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -38,6 +39,8 @@ std::string NameOf(PurchaseFailureReason reason) {
 void ReportSale(const ProductInfo& info, const StoreProduct& sold) {
     const std::string& id = info.productDto->product_id;
     if (!info.product) throw std::runtime_error("The store does not offer " + id);
+    // Products are counted from 1 by the server and from 0 by the measurement.
+    if (info.productDto->id == std::numeric_limits<int>::min()) throw std::runtime_error("No index for " + id);
     GoogleAnalyticsManager::LogPurchase(info.productDto->id - 1, id, id, id, info.product->price, "1",
                                         sold.transactionId, sold.currencyCode);
     Log::Info("PurchaseManager.OnInitiatePurchaseSuccess: Sent GoogleAnalyticsManager.LogPurchase()");
@@ -176,11 +179,12 @@ Task<> PurchaseManager::OnPurchaseSuccess(std::shared_ptr<const StoreProduct> pr
                                               .app_ver = AppVersion(),
                                               .model = DeviceModel(),
                                               .os = CurrentPlatform().facts.operatingSystem};
-        const Task<> earlier = Brightmoor::Controllers::ControllerBase::RequestsUnderWay();
+        // The replies of the requests before this one hold the assets from before the purchase, and those sent while
+        // it is under way wait for it, so that the last reply applied is the newest.
+        const Brightmoor::Controllers::ControllerBase::Turn turn;
         const Shared<ApplyProductStatusMpo> reply =
             co_await PurchaseController(Url::Main()).ApplyPurchaseProduct(order);
-        // Their replies hold the assets from before this purchase.
-        co_await earlier;
+        co_await turn.earlier;
         Log::Info("{0}, {1}:{2}, {3}:{4}", "OnPurchaseSuccess", "Product", product->id, "IsProcessPurchaseResult",
                   reply->IsProcessPurchaseResult);
         if (!reply->IsProcessPurchaseResult) co_return PurchaseFailure();

@@ -135,8 +135,10 @@ void SlotLottery::ChooseWinningLine(const MstSymbol& winner) {
     centerLaneList.assign(kReelCount, &winner);
     if (winner.symbolType != SymbolType::Show) return;
     // Up to two Specials stand in for Shows.
-    std::fill_n(centerLaneList.begin(), Random::Range(0, kReelCount), &SymbolOf(SymbolType::Special));
-    for (int i = kReelCount - 1; i > 0; --i) std::swap(centerLaneList[i], centerLaneList[showOrder_.Range(0, i + 1)]);
+    const int specials = Random::Range(0, kReelCount);
+    if (specials == 0) return;
+    std::fill_n(centerLaneList.begin(), specials, &SymbolOf(SymbolType::Special));
+    for (int i = kReelCount - 1; i > 0; --i) std::swap(centerLaneList[i], centerLaneList[Random::Range(0, i + 1)]);
 }
 
 void SlotLottery::ChooseLosingLine() {

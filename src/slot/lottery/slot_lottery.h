@@ -2,8 +2,8 @@
 // of SlotGameManager that needs no scene.
 //
 // The order of its calls to Random is fixed, so that a scripted source reproduces any draw: whether a late fever goes
-// on; the winner; for a win whether it is slow and the mix of a Show, for a loss its pay line; every free cell, reel
-// by reel from the bottom; last the spreading of the Specials.
+// on; the winner; for a win whether it is slow and the mix of a Show and its order, for a loss its pay line; every free
+// cell, reel by reel from the bottom; last the spreading of the Specials.
 #pragma once
 
 #include <optional>
@@ -72,6 +72,4 @@ private:
 
     // Specials in the visible rows so far. From four on no more are let in, and the ones there are get shuffled.
     int specialCount = 0;
-    // Orders a Show's line, which changes no payout. Its seed is fixed so that a seeded game plays the same each time.
-    SeededRandom showOrder_{1};
 };

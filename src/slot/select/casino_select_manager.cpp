@@ -175,6 +175,12 @@ Task<> CasinoSelectManager::PlayTutrial(int step) {
 }
 
 void CasinoSelectManager::StartEnterCasino() {
+    if (User::AssetsData()->chips < _visitCasinoMpo->need_chips) {
+        // The tutorial offers no other way on, and the server promises it enough tickets. Asked before the step moves
+        // on, since after that the tutorial no longer seems to be running.
+        if (IsInTutorial()) ErrorHandler::DataConsistencyError();
+        return;
+    }
     if (TutorialStep() == kSecondVisit) {
         TutorialStatusManager::SetTutrialState(TutorialType::Normal, TutorialStatusManager::NormalEndStatus);
         FirebaseEventManager::UpdateFirebaseStateProperty(PropertyName::tutorial, 18);
@@ -186,11 +192,7 @@ void CasinoSelectManager::StartEnterCasino() {
 }
 
 Task<> CasinoSelectManager::EnterCasino() {
-    if (User::AssetsData()->chips < _visitCasinoMpo->need_chips) {
-        // The tutorial offers no other way on, and the server promises it enough tickets.
-        if (IsInTutorial()) ErrorHandler::DataConsistencyError();
-        co_return;
-    }
+    if (User::AssetsData()->chips < _visitCasinoMpo->need_chips) co_return;
     // The reply takes the player inside, so no other button may lead elsewhere, or charge for a change, before it.
     const LoadingScope overlay;
     const auto visit =

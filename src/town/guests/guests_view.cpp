@@ -79,6 +79,9 @@ constexpr float kLeftLane = 256, kRightLane = 464;
 constexpr float kOutOfTown = 1430;
 // Guests come along a row this far in front of its stools, and leave twice as far in front.
 constexpr float kRowClearance = 14;
+// A guest who stands or walks this far in front of the cashier's counter, or further, keeps its head below the sign on
+// the counter's front.
+constexpr float kBelowTheSign = kCashier.y + 86, kExitInward = 20;
 
 // A row's road is its entry, then for each machine from the lane outward the point before it and its seat, then its
 // exit.
@@ -93,6 +96,10 @@ void LayRows(AreaType side, std::vector<Vec3>& road, std::vector<int>& seats, st
     seats.resize(kMachinesPerSide);
     for (int row = 0; row < kRows; ++row) {
         const float y = MachineFoot(row * kColumns).y + kMachineToSeat.y;
+        // Guests who leave a row may cross the hall to the other side's exit, which along the top row passes the
+        // counter. Those exits lie nearer the middle, so that the way from the far seats clears the machines below.
+        const bool passesTheCounter = row == 0;
+        const float exitX = passesTheCounter ? lane + (isLeft ? kExitInward : -kExitInward) : lane;
         entries.push_back(add({lane, y + kRowClearance}));
         for (int step = 0; step < kColumns; ++step) {
             const int machine = row * kColumns + (isLeft ? kColumns - 1 - step : step);
@@ -100,7 +107,7 @@ void LayRows(AreaType side, std::vector<Vec3>& road, std::vector<int>& seats, st
             add({x, y + kRowClearance});
             seats[machine] = add({x, y});
         }
-        exits.push_back(add({lane, y + 2 * kRowClearance}));
+        exits.push_back(add({exitX, passesTheCounter ? kBelowTheSign : y + 2 * kRowClearance}));
     }
 }
 
@@ -109,10 +116,10 @@ void LayRoads(TownRoads& roads) {
                                                         {kLeftLane - 4, 1040},
                                                         {kLeftLane - 22, 964},
                                                         {kLeftLane + 6, 858},
-                                                        {kLeftLane, 474},
-                                                        // At the counter's end, where a guest hides no sign.
-                                                        kCashier + Vec2{-70, 28},
-                                                        {kRightLane, 474},
+                                                        {kLeftLane, kBelowTheSign},
+                                                        // Off the counter's end, where a guest hides no sign.
+                                                        {kCashier.x - 96, kBelowTheSign},
+                                                        {kRightLane, kBelowTheSign},
                                                         {kRightLane, 858},
                                                         {kRightLane + 22, 964},
                                                         {kRightLane + 4, 1040},

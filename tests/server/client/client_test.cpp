@@ -104,7 +104,7 @@ TEST_F(Client, MatchesVersionWindows) {
 
 TEST_F(Client, ReachesWhatNoScreenAsksFor) {
     EXPECT_EQ(Finish(PresentController(Url::Main()).LoadPresentData(User::GenerateId()))->presents.size(),
-              server.Inspect().presents.size());
+              server.Presents().size());
     const std::string notices = Url::Main() + "/Android/Home/LoadNotice";
     EXPECT_EQ(Finish(WebRequest::PostAsync(notices, 5)).status, 200);
     EXPECT_EQ(Finish(WebRequest::PostAsync<NoticeMpo>(notices, 7))->datas.size(), server.GetEconomy().notices.size());
