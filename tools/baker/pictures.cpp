@@ -79,6 +79,27 @@ void Blit(const Picture& picture, const Cell& cell, std::vector<Pixel>& page, in
     }
 }
 
+// Half the size in each direction, as OpenGL makes a smaller level in software: each pixel is a row's two pixels
+// averaged, then the two rows averaged, each time rounding halves up. The game uploads it beside the page instead of
+// having the driver make it, which drawing in software takes a tenth of a second to prepare for the first time. Pages
+// have even sides, since cells are whole multiples of the padding.
+std::vector<Pixel> SmallerLevel(const std::vector<Pixel>& page, int width, int height) {
+    std::vector<Pixel> smaller;
+    smaller.reserve(static_cast<std::size_t>(width / 2) * (height / 2));
+    for (int y = 0; y + 1 < height; y += 2) {
+        for (int x = 0; x + 1 < width; x += 2) {
+            const Pixel &a = page[y * width + x], &b = page[y * width + x + 1], &c = page[(y + 1) * width + x],
+                        &d = page[(y + 1) * width + x + 1];
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                const int top = (a.*channel + b.*channel + 1) / 2, bottom = (c.*channel + d.*channel + 1) / 2;
+                return static_cast<std::uint8_t>((top + bottom + 1) / 2);
+            };
+            smaller.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+        }
+    }
+    return smaller;
+}
+
 // LZ4 rather than PNG: a page unpacks in a few milliseconds instead of a hundred.
 std::string Compress(const std::vector<Pixel>& pixels) {
     const int size = static_cast<int>(pixels.size() * sizeof(Pixel));
@@ -210,6 +231,8 @@ void PackGroup(const std::string& output, const Paths& inputs) {
             Blit(pictures[cell.id], cell, page, width);
             list += SpriteLine(pictures[cell.id], cell);
         }
+        const std::vector<Pixel> smaller = SmallerLevel(page, width, height);
+        page.insert(page.end(), smaller.begin(), smaller.end());
         Write(file, Compress(page));
     }
     Write(output, list);

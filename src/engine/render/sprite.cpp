@@ -87,7 +87,7 @@ private:
 
 std::vector<std::uint8_t> Texture::LoadPixels() const {
     const auto packed = ReadFile(file);
-    const int size = width * height * 4;
+    const int size = static_cast<int>(SmallerLevelOffset()) + width / 2 * (height / 2) * 4;
     std::vector<std::uint8_t> pixels(size);
     if (!packed || LZ4_decompress_safe(packed->data(), reinterpret_cast<char*>(pixels.data()),
                                        static_cast<int>(packed->size()), size) != size) {

@@ -3,6 +3,7 @@
 // process, so plain pointers to them are safe.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,8 +16,11 @@ struct Texture {
     std::string file;
     int width = 0, height = 0;
 
-    // Premultiplied RGBA, top row first. Throws when the file is missing or damaged.
+    // Premultiplied RGBA, top row first: the page, then its smaller level at half its size, which is what shrunk
+    // pictures are drawn from. Throws when the file is missing or damaged.
     std::vector<std::uint8_t> LoadPixels() const;
+    // Where the smaller level starts in LoadPixels(), in bytes.
+    std::size_t SmallerLevelOffset() const { return static_cast<std::size_t>(width) * height * 4; }
 };
 
 struct Sprite {

@@ -198,10 +198,12 @@ void GlRenderer::Bind(const Texture& page) {
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     std::vector<std::uint8_t> pixels;
     AllocateMapped([&] { pixels = page.LoadPixels(); });
-    // One smaller level is enough for a small window; more would bleed across the padding between sprites.
+    // One smaller level is enough for a small window; more would bleed across the padding between sprites. It comes
+    // baked, since making it here costs a software driver a tenth of a second the first time.
     AllocateMapped([&] { glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height); });
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, page.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, 0, page.width / 2, page.height / 2, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &pixels[page.SmallerLevelOffset()]);
     GlSampling(GL_LINEAR_MIPMAP_NEAREST);
 }
 
