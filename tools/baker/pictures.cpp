@@ -100,13 +100,22 @@ std::vector<Pixel> SmallerLevel(const std::vector<Pixel>& page, int width, int h
     return smaller;
 }
 
-// LZ4 rather than PNG: a page unpacks in a few milliseconds instead of a hundred.
-std::string Compress(const std::vector<Pixel>& pixels) {
-    const int size = static_cast<int>(pixels.size() * sizeof(Pixel));
-    std::string packed(LZ4_compressBound(size), 0);
-    packed.resize(LZ4_compress_default(reinterpret_cast<const char*>(pixels.data()), packed.data(), size,
-                                       static_cast<int>(packed.size())));
-    return packed;
+// LZ4 rather than PNG: a page unpacks in a few milliseconds instead of a hundred. It is packed in bands of rows, each
+// a block of its own after its size in four bytes, the least significant first, so that the game can upload a band
+// at a time and never holds the whole page outside the texture.
+constexpr int kBandRows = 64;
+
+void CompressBands(const std::vector<Pixel>& pixels, int width, std::string& packed) {
+    const int bandSize = width * kBandRows * static_cast<int>(sizeof(Pixel));
+    const auto* bytes = reinterpret_cast<const char*>(pixels.data());
+    const auto total = static_cast<std::ptrdiff_t>(pixels.size() * sizeof(Pixel));
+    std::string block(LZ4_compressBound(bandSize), 0);
+    for (std::ptrdiff_t start = 0; start < total; start += bandSize) {
+        const int size = static_cast<int>(std::min<std::ptrdiff_t>(bandSize, total - start));
+        const int blockSize = LZ4_compress_default(bytes + start, block.data(), size, static_cast<int>(block.size()));
+        for (int shift = 0; shift < 32; shift += 8) packed += static_cast<char>(blockSize >> shift & 0xff);
+        packed.append(block.data(), blockSize);
+    }
 }
 
 // In pixels of the picture, from its top left corner.
@@ -231,9 +240,10 @@ void PackGroup(const std::string& output, const Paths& inputs) {
             Blit(pictures[cell.id], cell, page, width);
             list += SpriteLine(pictures[cell.id], cell);
         }
-        const std::vector<Pixel> smaller = SmallerLevel(page, width, height);
-        page.insert(page.end(), smaller.begin(), smaller.end());
-        Write(file, Compress(page));
+        std::string packed;
+        CompressBands(page, width, packed);
+        CompressBands(SmallerLevel(page, width, height), width / 2, packed);
+        Write(file, packed);
     }
     Write(output, list);
 }

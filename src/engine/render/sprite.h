@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,12 @@ struct Texture {
     std::vector<std::uint8_t> LoadPixels() const;
     // Where the smaller level starts in LoadPixels(), in bytes.
     std::size_t SmallerLevelOffset() const { return static_cast<std::size_t>(width) * height * 4; }
+
+    // The same a band of rows at a time, each in a buffer that the next band reuses, so that a renderer can upload
+    // the page without holding all of it: the level (0, or 1 for the smaller), the band's first row, its rows, and
+    // their pixels. Throws when the file is missing or damaged, possibly after some bands.
+    using Band = std::function<void(int level, int firstRow, int rows, std::span<const std::uint8_t> pixels)>;
+    void ReadBands(const Band& band) const;
 };
 
 struct Sprite {

@@ -53,7 +53,7 @@ constexpr std::string_view kBlurred = R"(
 constexpr int kIndicesPerQuad = 6;
 
 // The renderer keeps a texture's pixels in main memory, and a page let go must give them back. The allocator keeps what
-// is freed in its heap, so a page's pixels, read and uploaded, are each allocated as a mapping of their own; all else
+// is freed in its heap, so a page's file, read, and its texture are each allocated as a mapping of their own; all else
 // is allocated as usual, where the allocator takes it after the first large block has been freed anyway.
 template <class Allocate>
 void AllocateMapped(const Allocate& allocate) {
@@ -196,14 +196,16 @@ void GlRenderer::Bind(const Texture& page) {
     entry.bytes = bytes;
     pageBytes_ += bytes;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    std::vector<std::uint8_t> pixels;
-    AllocateMapped([&] { pixels = page.LoadPixels(); });
     // One smaller level is enough for a small window; more would bleed across the padding between sprites. It comes
-    // baked, since making it here costs a software driver a tenth of a second the first time.
-    AllocateMapped([&] { glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height); });
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, page.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glTexSubImage2D(GL_TEXTURE_2D, 1, 0, 0, page.width / 2, page.height / 2, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &pixels[page.SmallerLevelOffset()]);
+    // baked, since making it here costs a software driver a tenth of a second the first time. The page is uploaded a
+    // band at a time, so that its pixels are held once, in the texture.
+    AllocateMapped([&] {
+        glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
+        page.ReadBands([&](int level, int firstRow, int rows, std::span<const std::uint8_t> pixels) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, page.width >> level, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.data());
+        });
+    });
     GlSampling(GL_LINEAR_MIPMAP_NEAREST);
 }
 
