@@ -31,10 +31,13 @@ public:
         for (const AudioClip& clip : clips.music) tuneFiles_.insert(clip.file);
         for (const AudioClip& clip : clips.effects) sounds_[clip.file].passing = clip.length > kLongestKeptEffect;
         opener_ = std::thread([this] {
-            if (!Open()) return;
-            for (const auto& [file, sound] : sounds_) {
-                if (!closing_ && !sound.passing) Decode(file);
+            if (Open()) {
+                for (const auto& [file, sound] : sounds_) {
+                    if (!closing_ && !sound.passing) Decode(file);
+                }
             }
+            // SDL keeps what it notes for a thread, such as its last error, until the thread says it is done.
+            SDL_TLSCleanup();
         });
     }
 
