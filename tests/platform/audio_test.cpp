@@ -18,12 +18,13 @@ protected:
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     }
 
-    // The device opens beside the first frames.
-    void UntilOpen() const {
-        for (int waits = 0; !ReadFile(file); ++waits) {
+    // The device opens beside the first frames; until then it plays no effect.
+    void UntilOpen(AudioDevice& audio) const {
+        for (int waits = 0; audio.Play(AudioClips::All().effects.front(), false, 0) == 0; ++waits) {
             ASSERT_LT(waits, 500);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        ASSERT_TRUE(ReadFile(file));
     }
 
     bool NextMixIsSilent() const {
@@ -41,7 +42,7 @@ protected:
 TEST_F(MixerAudio, PlaysMusicOnlyWhileItsVoiceHasVolume) {
     const auto audio = OpenAudioDevice();
     const AudioDevice::Voice voice = audio->Play(AudioClips::All().music.at(0), true, 0);
-    UntilOpen();
+    UntilOpen(*audio);
     EXPECT_TRUE(NextMixIsSilent());
     audio->SetVolume(voice, 1);
     EXPECT_FALSE(NextMixIsSilent());
@@ -61,7 +62,7 @@ TEST_F(MixerAudio, PlaysAJingleAgainAfterLettingItGo) {
     const auto jingle = std::ranges::find_if(effects, [](const AudioClip& clip) { return clip.length > 5; });
     ASSERT_NE(jingle, effects.end());
     const auto audio = OpenAudioDevice();
-    UntilOpen();
+    UntilOpen(*audio);
     for (int time = 0; time < 2; ++time) {
         const AudioDevice::Voice voice = audio->Play(*jingle, false, 1);
         EXPECT_FALSE(NextMixIsSilent()) << time;
@@ -76,7 +77,7 @@ TEST_F(MixerAudio, PlaysAJingleAgainAfterLettingItGo) {
 TEST_F(MixerAudio, StopsOneTuneOfTwo) {
     const auto& music = AudioClips::All().music;
     const auto audio = OpenAudioDevice();
-    UntilOpen();
+    UntilOpen(*audio);
     const AudioDevice::Voice first = audio->Play(music.at(0), true, 1), second = audio->Play(music.at(1), true, 1);
     audio->Stop(first);
     EXPECT_FALSE(NextMixIsSilent());

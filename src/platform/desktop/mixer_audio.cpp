@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "engine/audio/audio_clip.h"
 #include "platform/desktop/looping_tune.h"
+#include "platform/desktop/shared_library.h"
 
 namespace {
 
@@ -21,6 +22,53 @@ constexpr int kChannels = 32;
 // In seconds. A jingle takes two megabytes decoded, and is heard only now and then.
 constexpr float kLongestKeptEffect = 3;
 constexpr int kRate = 44100, kSpeakers = 2;
+
+// SDL_mixer is loaded once SDL has found a sound device, by the thread that opens it: with the libraries that it needs
+// in turn it is some sixty. Null when it cannot be loaded.
+struct Mixer {
+    static const Mixer* Load() {
+        static const Mixer* const loaded = [] {
+            static Mixer mixer;
+            void* library = LoadLibrary("libSDL2_mixer-2.0.so.0");
+            const auto find = [&](const char* name, auto& function) { return FindFunction(library, name, function); };
+            const bool found =
+                find("Mix_OpenAudio", mixer.OpenAudio) && find("Mix_AllocateChannels", mixer.AllocateChannels) &&
+                find("Mix_MasterVolume", mixer.MasterVolume) && find("Mix_QuerySpec", mixer.QuerySpec) &&
+                find("Mix_HookMusic", mixer.HookMusic) && find("Mix_HaltChannel", mixer.HaltChannel) &&
+                find("Mix_FreeChunk", mixer.FreeChunk) && find("Mix_CloseAudio", mixer.CloseAudio) &&
+                find("Mix_LoadWAV_RW", mixer.LoadWAV_RW) && find("Mix_GroupAvailable", mixer.GroupAvailable) &&
+                find("Mix_PlayChannelTimed", mixer.PlayChannelTimed) && find("Mix_Pause", mixer.Pause) &&
+                find("Mix_Resume", mixer.Resume) && find("Mix_Volume", mixer.Volume) &&
+                find("Mix_Playing", mixer.Playing) && find("Mix_Paused", mixer.Paused) &&
+                find("Mix_GetChunk", mixer.GetChunk);
+            return found ? &mixer : nullptr;
+        }();
+        return loaded;
+    }
+
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_MasterVolume) MasterVolume = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_HookMusic) HookMusic = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_Paused) Paused = nullptr;
+    decltype(&Mix_GetChunk) GetChunk = nullptr;
+
+    Mix_Chunk* LoadWAV(const std::string& file) const { return LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1); }
+    int PlayChannel(int channel, Mix_Chunk* chunk, int loops) const {
+        return PlayChannelTimed(channel, chunk, loops, -1);
+    }
+};
 
 // Opening the device takes a tenth of a second, and so does finding that there is none, so it is opened beside the
 // first frames: until it is open, effects are not heard and music waits for it. Tunes are decoded as they play, on
@@ -45,10 +93,10 @@ public:
         closing_ = true;
         opener_.join();
         if (!open_) return;
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        for (auto& [file, sound] : sounds_) Mix_FreeChunk(sound.chunk);
-        Mix_CloseAudio();
+        mix_->HookMusic(nullptr, nullptr);
+        mix_->HaltChannel(-1);
+        for (auto& [file, sound] : sounds_) mix_->FreeChunk(sound.chunk);
+        mix_->CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -58,11 +106,11 @@ public:
         if (!open_) return 0;
         LetGoOfPassingSounds(clip.file);
         Mix_Chunk* chunk = Decode(clip.file);
-        const int channel = Mix_GroupAvailable(-1);
+        const int channel = mix_->GroupAvailable(-1);
         if (!chunk || channel < 0) return 0;
         voices_[channel] = ++lastVoice_;
         SetVolume(lastVoice_, volume);
-        Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+        mix_->PlayChannel(channel, chunk, loop ? -1 : 0);
         return lastVoice_;
     }
 
@@ -76,19 +124,19 @@ public:
                 tunes_.erase(found);
             }
         }
-        if (!stopped) OnChannel(voice, Mix_HaltChannel);
+        if (!stopped) OnChannel(voice, [this](int channel) { mix_->HaltChannel(channel); });
     }
 
     void SetPaused(Voice voice, bool paused) override {
         if (!OnTune(voice, [&](Tune& tune) { tune.paused = paused; })) {
-            OnChannel(voice, paused ? Mix_Pause : Mix_Resume);
+            OnChannel(voice, [this, paused](int channel) { (paused ? mix_->Pause : mix_->Resume)(channel); });
         }
     }
 
     void SetVolume(Voice voice, float volume) override {
         const int level = static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME);
         if (!OnTune(voice, [&](Tune& tune) { tune.volume = level; })) {
-            OnChannel(voice, [=](int channel) { Mix_Volume(channel, level); });
+            OnChannel(voice, [this, level](int channel) { mix_->Volume(channel, level); });
         }
     }
 
@@ -100,8 +148,8 @@ public:
         const std::scoped_lock lock(mutex_);
         if (!open_) return;
         for (int channel = 0; channel < kChannels; ++channel) {
-            if (suspended) suspendedChannels_[channel] = Mix_Playing(channel) && !Mix_Paused(channel);
-            if (suspendedChannels_[channel]) (suspended ? Mix_Pause : Mix_Resume)(channel);
+            if (suspended) suspendedChannels_[channel] = mix_->Playing(channel) && !mix_->Paused(channel);
+            if (suspendedChannels_[channel]) (suspended ? mix_->Pause : mix_->Resume)(channel);
         }
     }
 
@@ -125,17 +173,20 @@ private:
 
     bool Open() {
         // SDL's audio subsystem is opened and closed only here and in the destructor, which waits for this thread.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, kSpeakers, 1024) != 0) {
-            Log::Warning("Playing without sound: {0}", SDL_GetError());
+        const bool found = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const Mixer* mixer = found ? Mixer::Load() : nullptr;
+        if (!mixer || mixer->OpenAudio(kRate, AUDIO_S16SYS, kSpeakers, 1024) != 0) {
+            Log::Warning("Playing without sound: {0}", found && !mixer ? "SDL_mixer cannot be loaded" : SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
-        Mix_AllocateChannels(kChannels);
+        mix_ = mixer;
+        mix_->AllocateChannels(kChannels);
         // Leaves room for a jingle, the music and several effects to peak at once.
-        Mix_MasterVolume(MIX_MAX_VOLUME * 2 / 3);
-        Mix_QuerySpec(&rate_, nullptr, &speakers_);
-        master_ = Mix_MasterVolume(-1);
-        Mix_HookMusic(&MixerAudio::MixTunes, this);
+        mix_->MasterVolume(MIX_MAX_VOLUME * 2 / 3);
+        mix_->QuerySpec(&rate_, nullptr, &speakers_);
+        master_ = mix_->MasterVolume(-1);
+        mix_->HookMusic(&MixerAudio::MixTunes, this);
         const std::scoped_lock lock(mutex_);
         open_ = true;
         return true;
@@ -195,7 +246,7 @@ private:
         if (found == sounds_.end()) return nullptr;
         Sound& sound = found->second;
         const auto load = [&] {
-            sound.chunk = Mix_LoadWAV(file.c_str());
+            sound.chunk = mix_->LoadWAV(file);
             if (!sound.chunk) Log::Missing("sound file", file);
         };
         if (sound.passing) {
@@ -211,10 +262,10 @@ private:
             if (!sound.passing || !sound.chunk || file == except) continue;
             bool heard = false;
             for (int channel = 0; channel < kChannels && !heard; ++channel) {
-                heard = Mix_Playing(channel) && Mix_GetChunk(channel) == sound.chunk;
+                heard = mix_->Playing(channel) && mix_->GetChunk(channel) == sound.chunk;
             }
             if (heard) continue;
-            Mix_FreeChunk(sound.chunk);
+            mix_->FreeChunk(sound.chunk);
             sound.chunk = nullptr;
         }
     }
@@ -237,6 +288,7 @@ private:
     std::map<std::string, Sound> sounds_;
     // Guards the channels and what follows.
     std::recursive_mutex mutex_;
+    const Mixer* mix_ = nullptr;
     bool open_ = false;
     // What each channel plays or last played.
     std::array<Voice, kChannels> voices_{};
