@@ -85,10 +85,9 @@ private:
 
 }  // namespace
 
-// The baker packs a page in bands of 64 rows, each an LZ4 block after its size in four bytes, least significant first:
-// the page's bands, then those of its smaller level.
+// The baker packs a page in bands of kBandRows rows, each an LZ4 block after its size in four bytes, least significant
+// first: the page's bands, then those of its smaller level.
 void Texture::ReadBands(const Band& band) const {
-    constexpr int kBandRows = 64;
     const auto packed = ReadFile(file);
     if (!packed) throw Damaged(file);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * kBandRows * 4);

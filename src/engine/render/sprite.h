@@ -24,9 +24,10 @@ struct Texture {
     // Where the smaller level starts in LoadPixels(), in bytes.
     std::size_t SmallerLevelOffset() const { return static_cast<std::size_t>(width) * height * 4; }
 
-    // The same a band of rows at a time, each in a buffer that the next band reuses, so that a renderer can upload
-    // the page without holding all of it: the level (0, or 1 for the smaller), the band's first row, its rows, and
-    // their pixels. Throws when the file is missing or damaged, possibly after some bands.
+    // The same a band of rows (kBandRows, fewer for the last) at a time, each in a buffer that the next band reuses, so
+    // that a renderer can upload the page without holding all of it: the level (0, or 1 for the smaller), the band's
+    // first row, its rows, and their pixels. Throws when the file is missing or damaged, possibly after some bands.
+    static constexpr int kBandRows = 64;
     using Band = std::function<void(int level, int firstRow, int rows, std::span<const std::uint8_t> pixels)>;
     void ReadBands(const Band& band) const;
 };
