@@ -55,13 +55,20 @@ TEST(Model, EveryPosedModelStaysWithinItsOwnCellOfASheet) {
 
     size_t cells = 0;
     for (const ModelSheet& sheet : list.ModelSheets()) {
-        std::vector<Rect> places;
+        std::vector<Rect> areas;
         for (const ModelSheet::Cell& cell : sheet.cells) {
             const Rect bounds = cell.model.Bounds();
             const Rect place{bounds.min * cell.zoom + cell.offset, bounds.max * cell.zoom + cell.offset};
-            EXPECT_EQ(place.Intersect({{}, sheet.extent}), place);
-            for (const Rect& other : places) EXPECT_TRUE(place.Intersect(other).IsEmpty());
-            places.push_back(place);
+            // Large models are drawn at their size, small ones at twice that.
+            if (std::max(bounds.Width(), bounds.Height()) >= 180) {
+                EXPECT_LE(cell.zoom, 1);
+            } else {
+                EXPECT_EQ(cell.zoom, 2);
+            }
+            EXPECT_EQ(cell.area.Intersect({{}, sheet.extent}), cell.area);
+            EXPECT_EQ(place.Intersect(cell.area.Inset(Insets::All(ModelSheet::kMargin))), place);
+            for (const Rect& other : areas) EXPECT_TRUE(cell.area.Intersect(other).IsEmpty());
+            areas.push_back(cell.area);
 
             ToonTriangles triangles;
             triangles.Add(cell);
