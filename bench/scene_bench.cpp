@@ -5,17 +5,11 @@
 
 #include <unistd.h>
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/player.h"
-#include "backend/game_server.h"
 #include "engine/application.h"
-#include "foundation/data.h"
-#include "foundation/scene_transition.h"
-#include "platform/desktop/offscreen.h"
+#include "tour.h"
 
 namespace {
 
@@ -33,76 +27,6 @@ double PeakMegabytes() {
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
-
-// The screen as a window would show it, drawn in software.
-struct Drawing {
-    void Frame() {
-        Application::Current().Draw(list);
-        screen.Draw(list);
-    }
-
-    Offscreen screen{{720, 1280}};
-    DrawList list;
-};
-
-// A registered player who has finished the tutorials and seen today's pop-ups, so that every scene is at rest.
-class Tour {
-public:
-    Tour() {
-        Backend::GameServer& server = player.Server();
-        User::RegisterUser(*server.Register("Bench"));
-        Data::IsForceShowTermsOfService.Set(false);
-        Data::LastInfoId.Set(server.GetEconomy().notices[0]->id);
-        server.Arrange([](Backend::Turn& turn) {
-            turn.account.tutorial = Backend::Tutorial::Finished();
-            turn.assets.login_bonus_datetime = turn.now;
-            turn.assets.chips = 30;
-        });
-        player.WaitAndTap("Title/Start");
-        UntilAtRest("Home");
-    }
-
-    // Changes to the scene as the game would, and gives the longest single frame on the way, in milliseconds.
-    double Go(const std::string& scene) {
-        double longest = 0;
-        const auto frame = [&] {
-            const auto start = std::chrono::steady_clock::now();
-            player.Frames(1);
-            if (drawing_) drawing_->Frame();
-            longest = std::max(
-                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        };
-        if (scene == "Slot") {
-            if (player.Scene() != "CasinoSelect") Go("CasinoSelect");
-            player.Until("Enter");
-            player.Tap("Enter");
-        } else {
-            SceneTransition::Change(scene);
-        }
-        for (int frames = 0; !AtRest(scene); ++frames) {
-            if (frames > 60 * 60) throw std::runtime_error("the scene " + scene + " never came to rest");
-            frame();
-        }
-        for (int frames = 0; frames < 60; ++frames) frame();
-        return longest;
-    }
-
-    // From now on every frame of a change is drawn too, and a frame's time includes the drawing.
-    Drawing& DrawEveryFrame() {
-        if (!drawing_) drawing_ = std::make_unique<Drawing>();
-        return *drawing_;
-    }
-
-    Player player;
-
-private:
-    std::unique_ptr<Drawing> drawing_;
-
-    bool AtRest(const std::string& scene) const { return player.Scene() == scene && SceneTransition::IsChangeComplete; }
-    void UntilAtRest(const std::string& scene) {
-        player.Until([&] { return AtRest(scene); }, "the scene " + scene);
-    }
-};
 
 void SceneFrameBeforeDrawing(benchmark::State& state) {
     Tour tour;

@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/scene/scenes.h"
 #include "slot/game/slot_game_manager.h"
+#include "tour.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void DrawASpin(benchmark::State& state) {
 }
 BENCHMARK(DrawASpin)->Unit(benchmark::kMicrosecond);
 
-void FeverFrame(benchmark::State& state) {
+void FeverFrameBeforeDrawing(benchmark::State& state) {
     Player player(
         {.game = {.scene = "Slot"}, .setUp = [](Application&) { SlotGameParameter::ForceSpeialWinDebug = true; }});
     player.Hold("Spin", 1.1f);
@@ -34,6 +35,26 @@ void FeverFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = list.DrawCallCount();
 }
-BENCHMARK(FeverFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(FeverFrameBeforeDrawing)->Unit(benchmark::kMillisecond);
+
+// A fever as the player sees it, reached by the casino select, drawn.
+void FeverFrameDrawn(benchmark::State& state) {
+    Tour tour;
+    Drawing& drawing = tour.DrawEveryFrame();
+    tour.Go("Slot");
+    tour.StartFever();
+    for (auto _ : state) {
+        tour.KeepFever();
+        tour.player.Frames(1);
+        drawing.Frame();
+    }
+    state.counters["draw_calls"] = drawing.list.DrawCallCount();
+}
+BENCHMARK(FeverFrameDrawn)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(30)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace

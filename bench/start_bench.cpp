@@ -1,24 +1,32 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "core/files.h"
 #include "core/temporary_folder.h"
+#include "processes.h"
 
 namespace {
 
-// A whole process: a new player's data folder, the built-in server, the first frame of the title drawn and saved, and
-// the exit.
+// The whole game as a player starts it, in its window and with the built-in server, from the start of its process to
+// its first presented frame, which is the title's. BesideTheBareProgram gives this beside the bare program.
 void StartToTitle(benchmark::State& state) {
-    const TemporaryFolder folder;
-    setenv("BENCH_SHOT", (folder.path + "/title.png").c_str(), 1);
-    setenv("BENCH_DRIVER", (AssetFolder() + "/../bin/brightmoor-drive").c_str(), 1);
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    const std::vector<std::string> game = {
+        AssetFolder() + "/../bin/brightmoor", "--measure", "0.01", "--size", "720x1280", "--data", data.path};
+    // The first start makes the player's data.
+    Run(game);
+    double total = 0;
     for (auto _ : state) {
-        if (std::system(R"(echo "shot $BENCH_SHOT" | "$BENCH_DRIVER" >/dev/null 2>&1)") != 0) {
-            state.SkipWithError("The driver failed");
+        const Facts facts = Run(game);
+        if (facts.empty()) {
+            state.SkipWithError("The game failed");
+            break;
         }
+        total += facts.at("first_frame_ms");
+        state.SetIterationTime(facts.at("first_frame_ms") / 1e3);
     }
+    state.counters["first_frame_ms"] = total / static_cast<double>(state.iterations());
 }
-BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "app/player.h"
 #include "engine/application.h"
-#include "platform/desktop/offscreen.h"
+#include "tour.h"
 #include "town/town_view.h"
 
 namespace {
@@ -56,16 +56,18 @@ void TownFrameBeforeDrawing(benchmark::State& state) {
 }
 BENCHMARK(TownFrameBeforeDrawing)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
+// The busiest town as the player sees it: the home scene, its interface included.
 void TownFrameDrawn(benchmark::State& state) {
-    BusyTown town;
-    Offscreen screen({720, 1280});
-    town.ListFrame();
-    screen.Draw(town.list);
+    Tour tour(MakeGrandest);
+    Drawing& drawing = tour.DrawEveryFrame();
+    tour.MakeHomeBusiest();
+    for (int frame = 0; frame < 10; ++frame) tour.player.Frames(1), drawing.Frame();
     for (auto _ : state) {
-        town.ListFrame();
-        screen.Draw(town.list);
+        tour.player.Frames(1);
+        drawing.Frame();
     }
-    town.Report(state);
+    state.counters["draw_calls"] = drawing.list.DrawCallCount();
+    state.counters["models"] = static_cast<double>(drawing.list.ModelSheets().front().cells.size());
 }
 BENCHMARK(TownFrameDrawn)
     ->Unit(benchmark::kMillisecond)

@@ -8,7 +8,10 @@ pkg_check_modules(text REQUIRED IMPORTED_TARGET harfbuzz libunibreak)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(lz4 REQUIRED IMPORTED_TARGET liblz4)
 
-pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer egl glesv2 libcurl)
+# SDL_mixer and libcurl are loaded when they are first needed (mixer_audio.cpp, curl_client.cpp); only their headers
+# are needed here.
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 egl glesv2)
+pkg_check_modules(loaded_later REQUIRED SDL2_mixer libcurl)
 find_package(tomlplusplus REQUIRED)
 
 find_package(msgpackc-cxx REQUIRED NAMES msgpackc-cxx msgpack-cxx msgpack)

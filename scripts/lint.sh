@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 if (($#)); then
     files=("$@")
 else
-    mapfile -t files < <(find src tests bench tools -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
+    mapfile -t files < <(find src tests bench tools -name '*.c' -o -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
 fi
 
 clang-format-19 --dry-run --Werror "${files[@]}"

@@ -1,5 +1,13 @@
 #include "app/desktop_game.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "app/installation.h"
 #include "engine/application.h"
 #include "engine/render/draw_list.h"
@@ -8,6 +16,67 @@
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/window.h"
 #include "platform/stand_ins/stand_in_notifications.h"
+
+namespace {
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+long StatusKilobytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    long kilobytes = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) kilobytes = std::stol(line.substr(field.size() + 1));
+    }
+    return kilobytes;
+}
+
+int SharedLibraries() {
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> libraries;
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos)
+            libraries.insert(line.substr(path));
+    }
+    return static_cast<int>(libraries.size());
+}
+
+// What --measure prints, as bench/bare prints it: when the first frame was presented, on the monotonic clock that
+// the bench started the process by; the memory; and the frames of the later half, each from waking to the end of the
+// swap.
+class Measurement {
+public:
+    explicit Measurement(double seconds) : seconds_(seconds), start_(Now()) {}
+
+    void Woke() { wake_ = Now(); }
+    // False once it is time to quit.
+    bool Presented() {
+        const double now = Now();
+        if (frames_.empty()) firstFrame_ = now;
+        frames_.push_back((now - wake_) * 1e3);
+        return now - start_ <= seconds_;
+    }
+
+    void Print() {
+        const auto later = frames_.begin() + static_cast<std::ptrdiff_t>(frames_.size() / 2);
+        std::sort(later, frames_.end());
+        std::printf("first_frame_s %.6f\npeak_kB %ld\nresident_kB %ld\nshared_libraries %d\n", firstFrame_,
+                    StatusKilobytes("VmHWM"), StatusKilobytes("VmRSS"), SharedLibraries());
+        if (later != frames_.end()) {
+            std::printf("frame_median_ms %.3f\nframe_slowest_ms %.3f\nframes %td\n", later[(frames_.end() - later) / 2],
+                        frames_.back(), frames_.end() - later);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    double seconds_, start_, wake_ = 0, firstFrame_ = 0;
+    std::vector<double> frames_;
+};
+
+}  // namespace
 
 void PlayOnDesktop(const GameOptions& options, const GameSetUp& setUp) {
     const SystemClock clock;
@@ -22,6 +91,8 @@ void PlayOnDesktop(const GameOptions& options, const GameSetUp& setUp) {
     Application::Service<StandInNotifications>().DeliverTo([](const NotificationService::Notice& notice) {
         NotifyDesktop(notice.title, notice.text, notice.largeIcon.empty() ? notice.smallIcon : notice.largeIcon);
     });
+    std::optional<Measurement> measurement;
+    if (options.measureSeconds > 0) measurement.emplace(options.measureSeconds);
     DrawList list;
     while (!app.HasQuit() && !window.IsClosed()) {
         if (window.IsMinimized()) {
@@ -33,9 +104,12 @@ void PlayOnDesktop(const GameOptions& options, const GameSetUp& setUp) {
             app.Resume();
         }
         const float seconds = window.WaitForFrame();
+        if (measurement) measurement->Woke();
         for (InputEvent& event : window.PollInput()) app.Push(std::move(event));
         app.Frame(seconds);
         app.Draw(list);
         window.Present(list);
+        if (measurement && !measurement->Presented()) break;
     }
+    if (measurement) measurement->Print();
 }

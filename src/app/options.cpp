@@ -40,6 +40,13 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
     parser.add_flag("--developer", options.developer, "Have the built-in server treat the player as a developer");
     parser.add_option("--scene", options.scene, "Start in this scene, such as Slot")->type_name("NAME");
     if (!isGame) parser.add_option("--seed", options.seed, "The seed of every draw")->type_name("N");
+    if (isGame) {
+        parser
+            .add_option("--measure", options.measureSeconds,
+                        "Quit after this many seconds, and print when the first frame was shown, the memory and the "
+                        "frame times")
+            ->type_name("SECONDS");
+    }
 
     try {
         parser.parse(argc, argv);

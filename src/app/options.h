@@ -18,6 +18,8 @@ struct GameOptions {
     std::string scene;
     // The driver's; the game itself always draws a fresh one.
     std::uint64_t seed = 1;
+    // The game's: when above 0, it quits after this many seconds and prints what it measured (brightmoor-bench).
+    double measureSeconds = 0;
 };
 
 enum class Program { Game, Driver };

@@ -18,6 +18,15 @@ protected:
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     }
 
+    // The device opens beside the first frames; until then it plays no effect.
+    void UntilOpen(AudioDevice& audio) const {
+        for (int waits = 0; audio.Play(AudioClips::All().effects.front(), false, 0) == 0; ++waits) {
+            ASSERT_LT(waits, 500);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(ReadFile(file));
+    }
+
     bool NextMixIsSilent() const {
         constexpr std::size_t kUnderWay = 16384, kHeard = 65536;
         const std::size_t start = ReadFile(file)->size() + kUnderWay;
@@ -29,15 +38,17 @@ protected:
     const std::string file = folder.path + "/mix.raw";
 };
 
+// Music played before the device is open is heard once it is.
 TEST_F(MixerAudio, PlaysMusicOnlyWhileItsVoiceHasVolume) {
     const auto audio = OpenAudioDevice();
-    ASSERT_TRUE(ReadFile(file));
     const AudioDevice::Voice voice = audio->Play(AudioClips::All().music.at(0), true, 0);
+    UntilOpen(*audio);
     EXPECT_TRUE(NextMixIsSilent());
     audio->SetVolume(voice, 1);
-    // The tune starts once it has been decoded, however long that takes.
-    int silentMixes = 0;
-    while (NextMixIsSilent()) ASSERT_LT(++silentMixes, 200);
+    EXPECT_FALSE(NextMixIsSilent());
+    audio->SetPaused(voice, true);
+    EXPECT_TRUE(NextMixIsSilent());
+    audio->SetPaused(voice, false);
     audio->SetSuspended(true);
     EXPECT_TRUE(NextMixIsSilent());
     audio->SetSuspended(false);
@@ -51,7 +62,7 @@ TEST_F(MixerAudio, PlaysAJingleAgainAfterLettingItGo) {
     const auto jingle = std::ranges::find_if(effects, [](const AudioClip& clip) { return clip.length > 5; });
     ASSERT_NE(jingle, effects.end());
     const auto audio = OpenAudioDevice();
-    ASSERT_TRUE(ReadFile(file));
+    UntilOpen(*audio);
     for (int time = 0; time < 2; ++time) {
         const AudioDevice::Voice voice = audio->Play(*jingle, false, 1);
         EXPECT_FALSE(NextMixIsSilent()) << time;
@@ -60,6 +71,18 @@ TEST_F(MixerAudio, PlaysAJingleAgainAfterLettingItGo) {
         // Whatever is played next lets the stopped jingle go.
         audio->Stop(audio->Play(effects.front(), false, 0));
     }
+}
+
+// Two tunes overlap, as when one fades into the next, and stopping one leaves the other.
+TEST_F(MixerAudio, StopsOneTuneOfTwo) {
+    const auto& music = AudioClips::All().music;
+    const auto audio = OpenAudioDevice();
+    UntilOpen(*audio);
+    const AudioDevice::Voice first = audio->Play(music.at(0), true, 1), second = audio->Play(music.at(1), true, 1);
+    audio->Stop(first);
+    EXPECT_FALSE(NextMixIsSilent());
+    audio->Stop(second);
+    EXPECT_TRUE(NextMixIsSilent());
 }
 
 }  // namespace

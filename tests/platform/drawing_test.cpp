@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <numbers>
+#include <set>
 #include <span>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
@@ -221,5 +224,37 @@ ball Root #ffffff at 0 0 0 size 10 10 10
         }
         const float rim = 2 * std::numbers::pi_v<float> * (10 + PosedModel().outlineWidth) * scale;
         EXPECT_GT(static_cast<float>(partial), rim / 4);
+    }
+}
+
+// The smaller level comes baked with each page, and is the one that OpenGL would make of it, to the bit as Mesa's
+// software driver makes it, so that the screens look as they did when the driver made it.
+TEST(Pages, ComeWithTheSmallerLevelThatOpenGlWouldMake) {
+    const Offscreen screen({16, 16});
+    std::set<const Texture*> pages;
+    for (const char* atlas : {"ui", "slot", "interior"}) {
+        for (const Sprite& sprite : SpriteAtlas::Load(atlas).sprites) pages.insert(sprite.texture);
+    }
+    for (const Texture* page : pages) {
+        SCOPED_TRACE(page->file);
+        const std::vector<std::uint8_t> pixels = page->LoadPixels();
+        GLuint texture = 0, framebuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page->width, page->height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page->width, page->height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 1);
+        std::vector<std::uint8_t> made(static_cast<std::size_t>(page->width / 2) * (page->height / 2) * 4);
+        glReadPixels(0, 0, page->width / 2, page->height / 2, GL_RGBA, GL_UNSIGNED_BYTE, made.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &texture);
+
+        std::size_t differ = 0;
+        for (std::size_t at = 0; at < made.size(); ++at) differ += made[at] != pixels[page->SmallerLevelOffset() + at];
+        EXPECT_EQ(differ, 0u);
     }
 }

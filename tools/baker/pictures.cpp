@@ -79,13 +79,43 @@ void Blit(const Picture& picture, const Cell& cell, std::vector<Pixel>& page, in
     }
 }
 
-// LZ4 rather than PNG: a page unpacks in a few milliseconds instead of a hundred.
-std::string Compress(const std::vector<Pixel>& pixels) {
-    const int size = static_cast<int>(pixels.size() * sizeof(Pixel));
-    std::string packed(LZ4_compressBound(size), 0);
-    packed.resize(LZ4_compress_default(reinterpret_cast<const char*>(pixels.data()), packed.data(), size,
-                                       static_cast<int>(packed.size())));
-    return packed;
+// Half the size in each direction, as OpenGL makes a smaller level in software: each pixel is a row's two pixels
+// averaged, then the two rows averaged, each time rounding halves up. The game uploads it beside the page instead of
+// having the driver make it, which drawing in software takes a tenth of a second to prepare for the first time. Pages
+// have even sides, since cells are whole multiples of the padding.
+std::vector<Pixel> SmallerLevel(const std::vector<Pixel>& page, int width, int height) {
+    std::vector<Pixel> smaller;
+    smaller.reserve(static_cast<std::size_t>(width / 2) * (height / 2));
+    for (int y = 0; y + 1 < height; y += 2) {
+        for (int x = 0; x + 1 < width; x += 2) {
+            const Pixel &a = page[y * width + x], &b = page[y * width + x + 1], &c = page[(y + 1) * width + x],
+                        &d = page[(y + 1) * width + x + 1];
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                const int top = (a.*channel + b.*channel + 1) / 2, bottom = (c.*channel + d.*channel + 1) / 2;
+                return static_cast<std::uint8_t>((top + bottom + 1) / 2);
+            };
+            smaller.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+        }
+    }
+    return smaller;
+}
+
+// LZ4 rather than PNG: a page unpacks in a few milliseconds instead of a hundred. It is packed in bands of rows, each
+// a block of its own after its size in four bytes, the least significant first, so that the game can upload a band
+// at a time and never holds the whole page outside the texture.
+constexpr int kBandRows = 64;
+
+void CompressBands(const std::vector<Pixel>& pixels, int width, std::string& packed) {
+    const int bandSize = width * kBandRows * static_cast<int>(sizeof(Pixel));
+    const auto* bytes = reinterpret_cast<const char*>(pixels.data());
+    const auto total = static_cast<std::ptrdiff_t>(pixels.size() * sizeof(Pixel));
+    std::string block(LZ4_compressBound(bandSize), 0);
+    for (std::ptrdiff_t start = 0; start < total; start += bandSize) {
+        const int size = static_cast<int>(std::min<std::ptrdiff_t>(bandSize, total - start));
+        const int blockSize = LZ4_compress_default(bytes + start, block.data(), size, static_cast<int>(block.size()));
+        for (int shift = 0; shift < 32; shift += 8) packed += static_cast<char>(blockSize >> shift & 0xff);
+        packed.append(block.data(), blockSize);
+    }
 }
 
 // In pixels of the picture, from its top left corner.
@@ -210,7 +240,10 @@ void PackGroup(const std::string& output, const Paths& inputs) {
             Blit(pictures[cell.id], cell, page, width);
             list += SpriteLine(pictures[cell.id], cell);
         }
-        Write(file, Compress(page));
+        std::string packed;
+        CompressBands(page, width, packed);
+        CompressBands(SmallerLevel(page, width, height), width / 2, packed);
+        Write(file, packed);
     }
     Write(output, list);
 }

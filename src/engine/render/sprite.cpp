@@ -85,14 +85,38 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> Texture::LoadPixels() const {
+// The baker packs a page in bands of kBandRows rows, each an LZ4 block after its size in four bytes, least significant
+// first: the page's bands, then those of its smaller level.
+void Texture::ReadBands(const Band& band) const {
     const auto packed = ReadFile(file);
-    const int size = width * height * 4;
-    std::vector<std::uint8_t> pixels(size);
-    if (!packed || LZ4_decompress_safe(packed->data(), reinterpret_cast<char*>(pixels.data()),
-                                       static_cast<int>(packed->size()), size) != size) {
-        throw Damaged(file);
+    if (!packed) throw Damaged(file);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * kBandRows * 4);
+    std::size_t at = 0;
+    for (int level = 0; level < 2; ++level) {
+        const int levelWidth = width >> level, levelHeight = height >> level;
+        for (int row = 0; row < levelHeight; row += kBandRows) {
+            const int rows = std::min(kBandRows, levelHeight - row), size = levelWidth * rows * 4;
+            if (packed->size() < at + 4) throw Damaged(file);
+            std::uint32_t blockSize = 0;
+            for (int byte = 0; byte < 4; ++byte) blockSize |= std::uint32_t(std::uint8_t((*packed)[at++])) << 8 * byte;
+            if (packed->size() - at < blockSize ||
+                LZ4_decompress_safe(&(*packed)[at], reinterpret_cast<char*>(pixels.data()), static_cast<int>(blockSize),
+                                    size) != size) {
+                throw Damaged(file);
+            }
+            at += blockSize;
+            band(level, row, rows, {pixels.data(), static_cast<std::size_t>(size)});
+        }
     }
+    if (at != packed->size()) throw Damaged(file);
+}
+
+std::vector<std::uint8_t> Texture::LoadPixels() const {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(SmallerLevelOffset() + static_cast<std::size_t>(width / 2) * (height / 2) * 4);
+    ReadBands([&](int, int, int, std::span<const std::uint8_t> band) {
+        pixels.insert(pixels.end(), band.begin(), band.end());
+    });
     return pixels;
 }
 

@@ -3,7 +3,10 @@
 // process, so plain pointers to them are safe.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +18,18 @@ struct Texture {
     std::string file;
     int width = 0, height = 0;
 
-    // Premultiplied RGBA, top row first. Throws when the file is missing or damaged.
+    // Premultiplied RGBA, top row first: the page, then its smaller level at half its size, which is what shrunk
+    // pictures are drawn from. Throws when the file is missing or damaged.
     std::vector<std::uint8_t> LoadPixels() const;
+    // Where the smaller level starts in LoadPixels(), in bytes.
+    std::size_t SmallerLevelOffset() const { return static_cast<std::size_t>(width) * height * 4; }
+
+    // The same a band of rows (kBandRows, fewer for the last) at a time, each in a buffer that the next band reuses, so
+    // that a renderer can upload the page without holding all of it: the level (0, or 1 for the smaller), the band's
+    // first row, its rows, and their pixels. Throws when the file is missing or damaged, possibly after some bands.
+    static constexpr int kBandRows = 64;
+    using Band = std::function<void(int level, int firstRow, int rows, std::span<const std::uint8_t> pixels)>;
+    void ReadBands(const Band& band) const;
 };
 
 struct Sprite {

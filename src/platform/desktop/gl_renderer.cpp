@@ -3,8 +3,14 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -77,7 +83,7 @@ constexpr std::string_view kSmoothedModel = R"(
 constexpr int kIndicesPerQuad = 6;
 
 // The renderer keeps a texture's pixels in main memory, and a page let go must give them back. The allocator keeps what
-// is freed in its heap, so a page's pixels, read and uploaded, are each allocated as a mapping of their own; all else
+// is freed in its heap, so a page's file, read, and its texture are each allocated as a mapping of their own; all else
 // is allocated as usual, where the allocator takes it after the first large block has been freed anyway.
 template <class Allocate>
 void AllocateMapped(const Allocate& allocate) {
@@ -94,6 +100,60 @@ int Pixels(float value) {
 void Scissor(const Rect& clip, Vec2 origin) {
     const int left = Pixels(origin.x + clip.min.x), bottom = Pixels(origin.y + clip.min.y);
     glScissor(left, bottom, Pixels(origin.x + clip.max.x) - left, Pixels(origin.y + clip.max.y) - bottom);
+}
+
+// Uploads a page into the bound texture a band at a time, each band as soon as another thread has decoded it, so that
+// decoding one band and uploading the one before take their time together. The bands go round a few buffers.
+void UploadPage(const Texture& page) {
+    struct Band {
+        int level = 0, firstRow = 0, rows = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+    std::array<Band, 4> bands;
+    std::deque<Band*> empty, full;
+    // Allocated here rather than by the reader, whose heap would keep them.
+    for (Band& band : bands) {
+        band.pixels.reserve(static_cast<std::size_t>(page.width) * 4 * Texture::kBandRows);
+        empty.push_back(&band);
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool finished = false;
+    std::exception_ptr failure;
+    const auto take = [&](std::deque<Band*>& from) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !from.empty() || finished; });
+        Band* band = from.empty() ? nullptr : from.front();
+        if (band) from.pop_front();
+        return band;
+    };
+    const auto give = [&](std::deque<Band*>& to, Band* band) {
+        const std::scoped_lock lock(mutex);
+        to.push_back(band);
+        changed.notify_all();
+    };
+    std::thread reader([&] {
+        try {
+            page.ReadBands([&](int level, int firstRow, int rows, std::span<const std::uint8_t> pixels) {
+                Band* band = take(empty);
+                *band = {level, firstRow, rows, std::move(band->pixels)};
+                band->pixels.assign(pixels.begin(), pixels.end());
+                give(full, band);
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::scoped_lock lock(mutex);
+        finished = true;
+        changed.notify_all();
+    });
+    while (Band* band = take(full)) {
+        glTexSubImage2D(GL_TEXTURE_2D, band->level, 0, band->firstRow, page.width >> band->level, band->rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, band->pixels.data());
+        give(empty, band);
+    }
+    reader.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -222,12 +282,13 @@ void GlRenderer::Bind(const Texture& page) {
     entry.bytes = bytes;
     pageBytes_ += bytes;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    std::vector<std::uint8_t> pixels;
-    AllocateMapped([&] { pixels = page.LoadPixels(); });
-    // One smaller level is enough for a small window; more would bleed across the padding between sprites.
-    AllocateMapped([&] { glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height); });
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, page.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // One smaller level is enough for a small window; more would bleed across the padding between sprites. It comes
+    // baked, since making it here costs a software driver a tenth of a second the first time. The page is uploaded a
+    // band at a time, so that its pixels are held once, in the texture.
+    AllocateMapped([&] {
+        glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
+        UploadPage(page);
+    });
     GlSampling(GL_LINEAR_MIPMAP_NEAREST);
 }
 
