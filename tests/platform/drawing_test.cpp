@@ -185,7 +185,7 @@ spot #ff0000 at 0 20 size 2 2
 
 }  // namespace
 
-// A model's edge against what lies behind it is smooth, whether it is drawn at its size or, being small, at twice that.
+// A model's edge against what lies behind it is smooth, large or small.
 TEST_F(Drawing, SmoothsTheEdgesOfAModelLargeOrSmall) {
     const Model model = Model::Parse(R"(
 bone Root at 0 0 0

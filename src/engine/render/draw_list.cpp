@@ -4,8 +4,6 @@ namespace {
 
 // How many batches back a quad looks for one that it can join.
 constexpr std::size_t kLookBack = 8;
-// In screen pixels: a model at least this wide or tall is drawn at the size it is shown.
-constexpr float kLeastSmoothedSize = 180;
 
 Vec2 ToScreen(const Affine& t, Vec2 p) {
     return {t.x.x * p.x + t.y.x * p.y + t.origin.x, t.x.y * p.x + t.y.y * p.y + t.origin.y};
@@ -110,28 +108,18 @@ void DrawList::AddModel(PosedModel model, Color color) {
     if (color.a <= 0) return;
     const Rect seen = model.Bounds();
     if (!IsVisible(seen)) return;
-    // A large model is drawn at the size it is shown, to be smoothed as it is painted; on whole pixels, each screen
-    // pixel is one of the sheet's. A small one would lose its thin lines and its dots that way, so it is drawn at twice
-    // its size, and each screen pixel is the mean of exactly four of the sheet's: that costs few pixels, as the model
-    // is small. The margin, clear on the sheet, is as wide as the smoothing reaches, so that it never takes in a
-    // neighbour.
-    const bool smoothed = std::max(seen.Width(), seen.Height()) >= kLeastSmoothedSize;
+    // On whole pixels, each screen pixel is the mean of exactly four of the sheet's.
     const Rect place{{std::floor(seen.min.x) - 1, std::floor(seen.min.y) - 1},
                      {std::ceil(seen.max.x) + 1, std::ceil(seen.max.y) + 1}};
-    const Vec2 margin{ModelSheet::kMargin, ModelSheet::kMargin};
-    const float zoom =
-        std::min(smoothed ? 1.f : 2.f, (ModelSheet::kSize - 2 * margin.x) / std::max(place.Width(), place.Height()));
+    const float zoom = std::min(2.f, (ModelSheet::kSize - 2) / std::max(place.Width(), place.Height()));
     const Vec2 size = place.Size() * zoom;
 
-    std::optional<Vec2> corner = sheets_.empty() ? std::nullopt : sheets_.back().Reserve(size + margin * 2);
-    if (!corner) corner = sheets_.emplace_back().Reserve(size + margin * 2);
+    std::optional<Vec2> corner = sheets_.empty() ? std::nullopt : sheets_.back().Reserve(size);
+    if (!corner) corner = sheets_.emplace_back().Reserve(size);
     if (!corner) return;
-    *corner = *corner + margin;
-    sheets_.back().cells.push_back(
-        {std::move(model), zoom, *corner - place.min * zoom, {*corner - margin, *corner + size + margin}});
+    sheets_.back().cells.push_back({std::move(model), zoom, *corner - place.min * zoom, {*corner, *corner + size}});
     const Rect uv{*corner / ModelSheet::kSize, (*corner + size) / ModelSheet::kSize};
-    AddQuad({.kind = DrawState::Kind::Model, .sheet = sheets_.size() - 1, .smoothed = smoothed},
-            MakeQuad({}, place, uv, PackColor(color)));
+    AddQuad({.kind = DrawState::Kind::Model, .sheet = sheets_.size() - 1}, MakeQuad({}, place, uv, PackColor(color)));
 }
 
 void DrawList::AddQuad(DrawState state, const DrawQuad& quad) {

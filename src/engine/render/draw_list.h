@@ -61,8 +61,6 @@ struct DrawState {
     // Drawn at under half its size, where the page's smaller level is sharper. Everything else samples the full-size
     // level without choosing a level for each pixel, which costs much when drawing in software.
     bool shrunk = false;
-    // Model: drawn on the sheet at the size it is shown, and to be smoothed as it is painted.
-    bool smoothed = false;
     Rect clip;
 
     bool operator==(const DrawState&) const = default;

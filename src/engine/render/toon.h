@@ -30,21 +30,17 @@ struct PosedModel {
     Rect Bounds() const;
 };
 
-// Models are drawn ahead of the rest of the frame, side by side on a sheet, and then painted from it like sprites,
-// which lets them fade, clip and overlap as sprites do. A large model is drawn at the size it will appear and its
-// edges are smoothed as it is painted: drawing it larger would cost four times its many pixels. A small one is drawn
-// at twice its size, which smooths its edges and keeps its thin lines whole, for few pixels.
+// Models are drawn ahead of the rest of the frame, side by side on a sheet and larger than they will appear, and
+// then painted from it like sprites. That smooths their edges, and lets them fade, clip and overlap as sprites do.
 struct ModelSheet {
     static constexpr float kSize = 2048;
-    // Around each cell, in the sheet's pixels: the farthest that smoothing an edge looks.
-    static constexpr float kMargin = 4;
 
     struct Cell {
         PosedModel model;
         // The model's pixel p lies on the sheet at p * zoom + offset.
         float zoom = 1;
         Vec2 offset;
-        // What the cell takes of the sheet, its margin included; nothing else of the sheet is read.
+        // What the cell takes of the sheet, its clear pixel round the model included; nothing else of it is read.
         Rect area;
     };
 

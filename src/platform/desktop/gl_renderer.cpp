@@ -56,30 +56,6 @@ constexpr std::string_view kBlurred = R"(
     }
     result = sum * color / 7.0;)";
 
-// A model drawn on its sheet at the size it is shown, one of the sheet's pixels to one of the screen's, is smoothed as
-// it is painted: where a pixel differs much from its corners, it is blended along the edge that they show. That takes
-// nine reads of the sheet, where drawing the model at twice the size cost four times the pixels. An edge is told by
-// colour and by cover, so that the outline's edge against what lies behind is smoothed too. It reads at most four
-// pixels away, as far as a cell's clear margin reaches.
-constexpr std::string_view kSmoothedModel = R"(
-    ivec2 at = ivec2(uv * vec2(textureSize(page, 0)));
-    vec2 texel = 1.0 / vec2(textureSize(page, 0));
-    const vec4 weight = vec4(0.299, 0.587, 0.114, 0.5);
-    float m = dot(texelFetch(page, at, 0), weight);
-    float nw = dot(texelFetch(page, at + ivec2(-1, 1), 0), weight);
-    float ne = dot(texelFetch(page, at + ivec2(1, 1), 0), weight);
-    float sw = dot(texelFetch(page, at + ivec2(-1, -1), 0), weight);
-    float se = dot(texelFetch(page, at + ivec2(1, -1), 0), weight);
-    float lowest = min(m, min(min(nw, ne), min(sw, se)));
-    float highest = max(m, max(max(nw, ne), max(sw, se)));
-    vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
-    float damping = max((nw + ne + sw + se) / 32.0, 1.0 / 128.0);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -8.0, 8.0) * texel;
-    vec4 near = 0.5 * (textureLod(page, uv - along / 6.0, 0.0) + textureLod(page, uv + along / 6.0, 0.0));
-    vec4 far = 0.5 * near + 0.25 * (textureLod(page, uv - along / 2.0, 0.0) + textureLod(page, uv + along / 2.0, 0.0));
-    float f = dot(far, weight);
-    result = (f < lowest || f > highest ? near : far) * color;)";
-
 constexpr int kIndicesPerQuad = 6;
 
 // The renderer keeps a texture's pixels in main memory, and a page let go must give them back. The allocator keeps what
@@ -163,8 +139,7 @@ GlRenderer::GlRenderer()
       sprite_(kQuadVertex, Fragment(kSprite)),
       shrunkSprite_(kQuadVertex, Fragment(kShrunkSprite)),
       blurred_(kQuadVertex, Fragment(kBlurred)),
-      glyph_(kQuadVertex, Fragment(kGlyph)),
-      smoothedModel_(kQuadVertex, Fragment(kSmoothedModel)) {
+      glyph_(kQuadVertex, Fragment(kGlyph)) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
@@ -264,9 +239,8 @@ void GlRenderer::Prepare(const DrawState& state, Vec2 screenSize) {
 const GlProgram& GlRenderer::ProgramFor(const DrawState& state) const {
     if (state.kind == DrawState::Kind::Glyph) return glyph_;
     if (state.kind == DrawState::Kind::Blurred) return blurred_;
-    if (state.kind == DrawState::Kind::Model) return state.smoothed ? smoothedModel_ : sprite_;
     if (state.shrunk) return shrunkSprite_;
-    return state.texture ? sprite_ : plain_;
+    return state.texture || state.kind == DrawState::Kind::Model ? sprite_ : plain_;
 }
 
 void GlRenderer::Bind(const Texture& page) {

@@ -43,7 +43,7 @@ private:
     void MakeRoomFor(std::size_t bytes);
     void ReleaseUnusedPages();
 
-    GlProgram plain_, sprite_, shrunkSprite_, blurred_, glyph_, smoothedModel_;
+    GlProgram plain_, sprite_, shrunkSprite_, blurred_, glyph_;
     GlModelSheets models_;
     GlVertexArray layout_;
     GlBuffer vertices_, indices_;

@@ -59,14 +59,8 @@ TEST(Model, EveryPosedModelStaysWithinItsOwnCellOfASheet) {
         for (const ModelSheet::Cell& cell : sheet.cells) {
             const Rect bounds = cell.model.Bounds();
             const Rect place{bounds.min * cell.zoom + cell.offset, bounds.max * cell.zoom + cell.offset};
-            // Large models are drawn at their size, small ones at twice that.
-            if (std::max(bounds.Width(), bounds.Height()) >= 180) {
-                EXPECT_LE(cell.zoom, 1);
-            } else {
-                EXPECT_EQ(cell.zoom, 2);
-            }
             EXPECT_EQ(cell.area.Intersect({{}, sheet.extent}), cell.area);
-            EXPECT_EQ(place.Intersect(cell.area.Inset(Insets::All(ModelSheet::kMargin))), place);
+            EXPECT_EQ(place.Intersect(cell.area), place);
             for (const Rect& other : areas) EXPECT_TRUE(cell.area.Intersect(other).IsEmpty());
             areas.push_back(cell.area);
 
