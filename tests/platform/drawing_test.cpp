@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
 #include <set>
 #include <span>
 
@@ -183,6 +184,48 @@ spot #ff0000 at 0 20 size 2 2
 }
 
 }  // namespace
+
+// A model's edge against what lies behind it is smooth, large or small.
+TEST_F(Drawing, SmoothsTheEdgesOfAModelLargeOrSmall) {
+    const Model model = Model::Parse(R"(
+bone Root at 0 0 0
+mesh body
+ball Root #ffffff at 0 0 0 size 10 10 10
+)",
+                                     1);
+    const Color ink = PosedModel().ink;
+    for (const float scale : {4.f, 15.f}) {
+        SCOPED_TRACE(scale);
+        list.Begin(kSize, kBlack);
+        list.AddModel({.meshes = {{&model.meshes[0]}},
+                       .skin = {Affine::FromPose({200, 200}, {}, Vec3::All(scale))},
+                       .scale = scale},
+                      kWhite);
+        const Screenshot shot = screen.Capture(list);
+        // Along the row through the middle, from the left: black, then ink blended over black, then ink.
+        int blended = 0, inked = 0;
+        for (int x = 0; x < 200; ++x) {
+            const Color seen = shot.At(x, 200);
+            if (seen == ink) {
+                ++inked;
+            } else if (seen != kBlack && seen.r <= ink.r && seen.g <= ink.g && seen.b <= ink.b) {
+                ++blended;
+            }
+        }
+        EXPECT_GE(inked, 1);
+        EXPECT_GE(blended, 1);
+        // Drawn with hard edges, no pixel would be a blend of ink and black; smooth, much of the way round is.
+        int partial = 0;
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                const Color seen = shot.At(x, y);
+                partial += seen != kBlack && seen != ink && seen.r <= ink.r && seen.g <= ink.g && seen.b <= ink.b;
+            }
+        }
+        const float rim = 2 * std::numbers::pi_v<float> * (10 + PosedModel().outlineWidth) * scale;
+        EXPECT_GT(static_cast<float>(partial), rim / 4);
+    }
+}
 
 // The smaller level comes baked with each page, and is the one that OpenGL would make of it, to the bit as Mesa's
 // software driver makes it, so that the screens look as they did when the driver made it.

@@ -117,7 +117,7 @@ void DrawList::AddModel(PosedModel model, Color color) {
     std::optional<Vec2> corner = sheets_.empty() ? std::nullopt : sheets_.back().Reserve(size);
     if (!corner) corner = sheets_.emplace_back().Reserve(size);
     if (!corner) return;
-    sheets_.back().cells.push_back({std::move(model), zoom, *corner - place.min * zoom});
+    sheets_.back().cells.push_back({std::move(model), zoom, *corner - place.min * zoom, {*corner, *corner + size}});
     const Rect uv{*corner / ModelSheet::kSize, (*corner + size) / ModelSheet::kSize};
     AddQuad({.kind = DrawState::Kind::Model, .sheet = sheets_.size() - 1}, MakeQuad({}, place, uv, PackColor(color)));
 }

@@ -52,7 +52,9 @@ void ToonTriangles::Clear() {
 }
 
 void ToonTriangles::Add(const ModelSheet::Cell& cell) {
-    const auto& [model, zoom, offset] = cell;
+    const PosedModel& model = cell.model;
+    const float zoom = cell.zoom;
+    const Vec2 offset = cell.offset;
     const Vec3 toTarget{zoom, zoom, 1 / (kDepthRange * model.scale)};
     const auto ink = Pack(model.ink);
     const Affine& root = model.skin.front();

@@ -40,6 +40,8 @@ struct ModelSheet {
         // The model's pixel p lies on the sheet at p * zoom + offset.
         float zoom = 1;
         Vec2 offset;
+        // What the cell takes of the sheet, its clear pixel round the model included; nothing else of it is read.
+        Rect area;
     };
 
     // The bottom left corner of a free place of that size, if there is one.

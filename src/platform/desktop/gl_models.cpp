@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -76,7 +77,6 @@ void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
     glViewport(0, 0, kSheetSize, kSheetSize);
     glClearColor(0, 0, 0, 0);
     glDisable(GL_BLEND);
-    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         glBindFramebuffer(GL_FRAMEBUFFER, targets_[i]->framebuffer);
@@ -122,9 +122,15 @@ void GlModelSheets::Refit() {
 }
 
 void GlModelSheets::Draw(const ModelSheet& sheet) {
-    // Most of a sheet is never used, and clearing it would cost more than drawing the models.
-    glScissor(0, 0, static_cast<GLsizei>(sheet.extent.x) + 2, static_cast<GLsizei>(sheet.extent.y) + 2);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Only the cells are read, and clearing all the rest would cost more than drawing the models.
+    glEnable(GL_SCISSOR_TEST);
+    for (const ModelSheet::Cell& cell : sheet.cells) {
+        const auto left = static_cast<GLint>(cell.area.min.x), bottom = static_cast<GLint>(cell.area.min.y);
+        glScissor(left, bottom, static_cast<GLsizei>(std::ceil(cell.area.max.x)) - left,
+                  static_cast<GLsizei>(std::ceil(cell.area.max.y)) - bottom);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
 
     triangles_.Clear();
     for (const ModelSheet::Cell& cell : sheet.cells) triangles_.Add(cell);

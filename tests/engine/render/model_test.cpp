@@ -55,13 +55,14 @@ TEST(Model, EveryPosedModelStaysWithinItsOwnCellOfASheet) {
 
     size_t cells = 0;
     for (const ModelSheet& sheet : list.ModelSheets()) {
-        std::vector<Rect> places;
+        std::vector<Rect> areas;
         for (const ModelSheet::Cell& cell : sheet.cells) {
             const Rect bounds = cell.model.Bounds();
             const Rect place{bounds.min * cell.zoom + cell.offset, bounds.max * cell.zoom + cell.offset};
-            EXPECT_EQ(place.Intersect({{}, sheet.extent}), place);
-            for (const Rect& other : places) EXPECT_TRUE(place.Intersect(other).IsEmpty());
-            places.push_back(place);
+            EXPECT_EQ(cell.area.Intersect({{}, sheet.extent}), cell.area);
+            EXPECT_EQ(place.Intersect(cell.area), place);
+            for (const Rect& other : areas) EXPECT_TRUE(cell.area.Intersect(other).IsEmpty());
+            areas.push_back(cell.area);
 
             ToonTriangles triangles;
             triangles.Add(cell);
