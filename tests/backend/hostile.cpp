@@ -72,6 +72,26 @@ std::string RawConnection::ReadToEnd(std::chrono::milliseconds patience) {
     return received;
 }
 
+std::string RawConnection::ReadAnswer(std::chrono::milliseconds patience) {
+    std::string received;
+    const auto isComplete = [&] {
+        const std::size_t headEnd = received.find("\r\n\r\n");
+        if (headEnd == std::string::npos) return false;
+        const std::size_t field = received.find("Content-Length: ");
+        if (field == std::string::npos || field > headEnd) return true;
+        return received.size() >= headEnd + 4 + std::stoul(received.substr(field + 16));
+    };
+    pollfd ready{socket_, POLLIN, 0};
+    while (socket_ >= 0 && !isComplete() && poll(&ready, 1, static_cast<int>(patience.count())) == 1) {
+        std::array<char, 4096> part{};
+        // A byte at a time, so that what follows this answer stays unread.
+        const ssize_t size = recv(socket_, part.data(), 1, 0);
+        if (size <= 0) close(std::exchange(socket_, -1));
+        if (size > 0) received.append(part.data(), static_cast<std::size_t>(size));
+    }
+    return received;
+}
+
 bool RawConnection::IsClosedByServer() {
     std::array<char, 4096> part{};
     while (socket_ >= 0) {

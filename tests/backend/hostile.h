@@ -23,6 +23,9 @@ public:
     bool Send(std::string_view bytes);
     // What comes until the server closes, or `patience` passes without a byte.
     std::string ReadToEnd(std::chrono::milliseconds patience);
+    // One answer's head and the body that its Content-Length gives, or less if the server closes or `patience`
+    // passes without a byte. The connection may stay open after it.
+    std::string ReadAnswer(std::chrono::milliseconds patience);
     // True when the server closed the connection: what it still sent is dropped.
     bool IsClosedByServer();
 

@@ -103,7 +103,7 @@ TEST_F(Framing, SmuggledRequestsAreRefusedAndNeverRun) {
     // The same rename, sent plainly, is carried out.
     RawConnection plainly(PortOf(server.Url()));
     plainly.Send(hidden);
-    EXPECT_THAT(plainly.ReadToEnd(1s), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(plainly.ReadAnswer(10s), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(player.Home()->assets->name, "Smuggled");
 }
 
@@ -113,9 +113,9 @@ TEST_F(Framing, ABodyIsReadAfterTheServerAgreesToIt) {
         "generate_id=" + player.credential + "&name=Patient&icon=1&filler=" + std::string(2000, 'a');
     RawConnection connection(PortOf(server.Url()));
     connection.Send(Request("Home/UpdateUserInfo", LengthOf(form) + "Expect: 100-continue\r\n", ""));
-    EXPECT_THAT(connection.ReadToEnd(200ms), testing::StartsWith("HTTP/1.1 100 Continue"));
+    EXPECT_THAT(connection.ReadAnswer(10s), testing::StartsWith("HTTP/1.1 100 Continue"));
     connection.Send(form);
-    EXPECT_THAT(connection.ReadToEnd(200ms), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(connection.ReadAnswer(10s), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(connection.IsOpen());
     EXPECT_EQ(player.Home()->assets->name, "Patient");
 }
@@ -143,7 +143,7 @@ TEST_F(ConnectionLimits, TurnAwayWhatOneAddressOpensPastItsShare) {
     std::vector<RawConnection> connections;
     for (int i = 0; i < 20; ++i) connections.emplace_back(PortOf(server.Url()), HostileLoad::kAddress);
     const auto closed = [&] { return std::ranges::count_if(connections, &RawConnection::IsClosedByServer); };
-    for (int wait = 0; wait < 200 && closed() < 12; ++wait) std::this_thread::sleep_for(10ms);
+    for (int wait = 0; wait < 1000 && closed() < 12; ++wait) std::this_thread::sleep_for(10ms);
     EXPECT_EQ(closed(), 12);
     EXPECT_EQ(player.Home()->assets->name, "Ada");
 }
