@@ -185,6 +185,30 @@ spot #ff0000 at 0 20 size 2 2
 
 }  // namespace
 
+// The sheets are drawn in the middle of the screen's frame, after what lies beneath the first model: that, and what
+// lies above, are painted on the screen even in the frame that makes a sheet.
+TEST_F(Drawing, PaintsAModelBetweenWhatLiesBeneathAndWhatLiesAbove) {
+    const Model model = Model::Parse(R"(
+bone Root at 0 0 0
+mesh body
+ball Root #ffffff at 0 0 0 size 10 10 10
+)",
+                                     1);
+    list.Begin(kSize, kBlue);
+    Fill({{100, 100}, {300, 300}}, {kRed});
+    list.AddModel(
+        {.meshes = {{&model.meshes[0]}}, .skin = {Affine::FromPose({200, 200}, {}, Vec3::All(5))}, .scale = 5}, kWhite);
+    Fill({{190, 190}, {210, 210}}, {kGreen});
+    const Screenshot shot = screen.Capture(list);
+    EXPECT_EQ(shot.At(20, 20), kBlue);
+    EXPECT_EQ(shot.At(110, 110), kRed);
+    EXPECT_EQ(shot.At(200, 200), kGreen);
+    const Color body = shot.At(200, 230);
+    EXPECT_GT(body.r, 0.8f);
+    EXPECT_GT(body.g, 0.8f);
+    EXPECT_GT(body.b, 0.8f);
+}
+
 // A model's edge against what lies behind it is smooth, large or small.
 TEST_F(Drawing, SmoothsTheEdgesOfAModelLargeOrSmall) {
     const Model model = Model::Parse(R"(

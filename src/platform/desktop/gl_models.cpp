@@ -59,23 +59,27 @@ GlModelSheets::GlModelSheets() : toon_(kToonVertex, kToonFragment) {
     GlAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), offsetof(ToonVertex, color));
 }
 
-void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
+void GlModelSheets::Fit(std::span<const ModelSheet> sheets) {
+    // A new target binds its framebuffer.
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     for (std::size_t i = 0; i < sheets.size(); ++i) Fit(i, sheets[i]);
     sheetsNeeded_ = std::max(sheetsNeeded_, sheets.size());
     if (++draws_ % kRefitDraws == 0) Refit();
-    if (sheets.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, screen);
-        return;
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+}
 
+void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
+    if (sheets.empty()) return;
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     toon_.Use();
     glUniform1f(toon_.Uniform("sheetSize"), ModelSheet::kSize);
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glViewport(0, 0, kSheetSize, kSheetSize);
     glClearColor(0, 0, 0, 0);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
@@ -122,16 +126,9 @@ void GlModelSheets::Refit() {
 }
 
 void GlModelSheets::Draw(const ModelSheet& sheet) {
-    // Only the cells are read, and clearing all the rest would cost more than drawing the models.
-    glEnable(GL_SCISSOR_TEST);
-    for (const ModelSheet::Cell& cell : sheet.cells) {
-        const auto left = static_cast<GLint>(cell.area.min.x), bottom = static_cast<GLint>(cell.area.min.y);
-        glScissor(left, bottom, static_cast<GLsizei>(std::ceil(cell.area.max.x)) - left,
-                  static_cast<GLsizei>(std::ceil(cell.area.max.y)) - bottom);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
-
+    // Only the cells are read, but a software driver clears a whole target much faster than rectangles of it, which
+    // it fills like any other shape, and the target is fitted to what the cells need.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     triangles_.Clear();
     for (const ModelSheet::Cell& cell : sheet.cells) triangles_.Add(cell);
     const auto& [vertices, indices] = triangles_;

@@ -14,7 +14,9 @@ class GlModelSheets {
 public:
     GlModelSheets();
 
-    // Leaves the same framebuffer bound, but not the viewport, scissor or blending.
+    // Makes a texture of the right size for each sheet; before OntoTexture, and before Draw.
+    void Fit(std::span<const ModelSheet> sheets);
+    // Leaves the same framebuffer bound, but not the viewport, scissor, blending, program or vertex array.
     void Draw(std::span<const ModelSheet> sheets);
     void Bind(std::size_t sheet) const { glBindTexture(GL_TEXTURE_2D, targets_.at(sheet)->color); }
     // The quads' texture coordinates, given on the whole sheet, moved onto the part of it that its texture holds.

@@ -153,19 +153,30 @@ GlRenderer::GlRenderer()
 
 void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
     MarkPagesInUse(list);
-    models_.Draw(list.ModelSheets());
+    models_.Fit(list.ModelSheets());
 
     const Vec2 size = list.ScreenSize();
     const Color background = list.Background();
-    glViewport(Pixels(origin.x), Pixels(origin.y), Pixels(size.x), Pixels(size.y));
+    const auto toScreen = [&] { glViewport(Pixels(origin.x), Pixels(origin.y), Pixels(size.x), Pixels(size.y)); };
+    toScreen();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
     Upload(list);
+    // The models' sheets are drawn just before the first of them is painted, so that a software driver's threads fill
+    // what lies beneath while this one poses the models and sorts their triangles.
+    bool sheetsDrawn = false;
     std::size_t firstQuad = 0;
     for (const DrawBatch& batch : list.Batches()) {
+        if (batch.state.kind == DrawState::Kind::Model && !sheetsDrawn) {
+            models_.Draw(list.ModelSheets());
+            sheetsDrawn = true;
+            toScreen();
+            glEnable(GL_SCISSOR_TEST);
+            glBindVertexArray(layout_);
+        }
         Scissor(batch.state.clip, origin);
         Prepare(batch.state, size);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * kIndicesPerQuad), GL_UNSIGNED_INT,
