@@ -185,6 +185,39 @@ spot #ff0000 at 0 20 size 2 2
 
 }  // namespace
 
+// However many rows of a sheet a frame fills, each model is drawn whole, as it is when alone on the sheet.
+TEST_F(Drawing, DrawsEveryModelOfAFullSheetAsItDrawsItAlone) {
+    const Model model = Model::Parse(R"(
+bone Root at 0 0 0
+mesh body
+ball Root #ffffff at 0 0 0 size 10 10 10
+)",
+                                     1);
+    const auto add = [&](int index) {
+        const Vec2 at{40 + 80.f * static_cast<float>(index % 5), 40 + 80.f * static_cast<float>(index / 5)};
+        list.AddModel({.meshes = {{&model.meshes[0]}}, .skin = {Affine::FromPose(at, {}, Vec3::All(3))}, .scale = 3},
+                      kWhite);
+    };
+    constexpr int kModels = 25;
+    for (int i = 0; i < kModels; ++i) add(i);
+    ASSERT_GT(list.ModelSheets().front().extent.y, 150);
+    const Screenshot all = screen.Capture(list);
+    for (int i = 0; i < kModels; ++i) {
+        list.Begin(kSize, kBlack);
+        add(i);
+        const Screenshot alone = screen.Capture(list);
+        int differing = 0, drawn = 0;
+        for (int y = 80 * (i / 5); y < 80 * (i / 5 + 1); ++y) {
+            for (int x = 80 * (i % 5); x < 80 * (i % 5 + 1); ++x) {
+                differing += all.At(x, y) != alone.At(x, y);
+                drawn += alone.At(x, y) != kBlack;
+            }
+        }
+        EXPECT_GT(drawn, 1000) << i;
+        EXPECT_EQ(differing, 0) << i;
+    }
+}
+
 // The sheets are drawn in the middle of the screen's frame, after what lies beneath the first model: that, and what
 // lies above, are painted on the screen even in the frame that makes a sheet.
 TEST_F(Drawing, PaintsAModelBetweenWhatLiesBeneathAndWhatLiesAbove) {
