@@ -24,10 +24,22 @@ protected:
     void Write(std::string_view text, float size, const Rect& box, const TextPaint& paint = {}) {
         LayOutText(text, {.size = size}, box).Draw(list, {}, paint);
     }
+    // A white ball of radius 10 stands for any model.
+    void AddBall(Vec2 at, float scale) {
+        list.AddModel(
+            {.meshes = {{&ball.meshes[0]}}, .skin = {Affine::FromPose(at, {}, Vec3::All(scale))}, .scale = scale},
+            kWhite);
+    }
 
     static constexpr Vec2 kSize{400, 400};
     Offscreen screen{kSize};
     DrawList list;
+    const Model ball = Model::Parse(R"(
+bone Root at 0 0 0
+mesh body
+ball Root #ffffff at 0 0 0 size 10 10 10
+)",
+                                    1);
 };
 
 TEST_F(Drawing, BlendsAddsClipsAndSmears) {
@@ -187,16 +199,8 @@ spot #ff0000 at 0 20 size 2 2
 
 // However many rows of a sheet a frame fills, each model is drawn whole, as it is when alone on the sheet.
 TEST_F(Drawing, DrawsEveryModelOfAFullSheetAsItDrawsItAlone) {
-    const Model model = Model::Parse(R"(
-bone Root at 0 0 0
-mesh body
-ball Root #ffffff at 0 0 0 size 10 10 10
-)",
-                                     1);
     const auto add = [&](int index) {
-        const Vec2 at{40 + 80.f * static_cast<float>(index % 5), 40 + 80.f * static_cast<float>(index / 5)};
-        list.AddModel({.meshes = {{&model.meshes[0]}}, .skin = {Affine::FromPose(at, {}, Vec3::All(3))}, .scale = 3},
-                      kWhite);
+        AddBall({40 + 80.f * static_cast<float>(index % 5), 40 + 80.f * static_cast<float>(index / 5)}, 3);
     };
     constexpr int kModels = 25;
     for (int i = 0; i < kModels; ++i) add(i);
@@ -221,16 +225,9 @@ ball Root #ffffff at 0 0 0 size 10 10 10
 // The sheets are drawn in the middle of the screen's frame, after what lies beneath the first model: that, and what
 // lies above, are painted on the screen even in the frame that makes a sheet.
 TEST_F(Drawing, PaintsAModelBetweenWhatLiesBeneathAndWhatLiesAbove) {
-    const Model model = Model::Parse(R"(
-bone Root at 0 0 0
-mesh body
-ball Root #ffffff at 0 0 0 size 10 10 10
-)",
-                                     1);
     list.Begin(kSize, kBlue);
     Fill({{100, 100}, {300, 300}}, {kRed});
-    list.AddModel(
-        {.meshes = {{&model.meshes[0]}}, .skin = {Affine::FromPose({200, 200}, {}, Vec3::All(5))}, .scale = 5}, kWhite);
+    AddBall({200, 200}, 5);
     Fill({{190, 190}, {210, 210}}, {kGreen});
     const Screenshot shot = screen.Capture(list);
     EXPECT_EQ(shot.At(20, 20), kBlue);
@@ -244,20 +241,11 @@ ball Root #ffffff at 0 0 0 size 10 10 10
 
 // A model's edge against what lies behind it is smooth, large or small.
 TEST_F(Drawing, SmoothsTheEdgesOfAModelLargeOrSmall) {
-    const Model model = Model::Parse(R"(
-bone Root at 0 0 0
-mesh body
-ball Root #ffffff at 0 0 0 size 10 10 10
-)",
-                                     1);
     const Color ink = PosedModel().ink;
     for (const float scale : {4.f, 15.f}) {
         SCOPED_TRACE(scale);
         list.Begin(kSize, kBlack);
-        list.AddModel({.meshes = {{&model.meshes[0]}},
-                       .skin = {Affine::FromPose({200, 200}, {}, Vec3::All(scale))},
-                       .scale = scale},
-                      kWhite);
+        AddBall({200, 200}, scale);
         const Screenshot shot = screen.Capture(list);
         // Along the row through the middle, from the left: black, then ink blended over black, then ink.
         int blended = 0, inked = 0;
