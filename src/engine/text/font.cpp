@@ -189,10 +189,13 @@ private:
             x_ = shelfHeight_ = 0;
         }
         if (pages_.empty() || y_ + height > GlyphPage::kSize) {
-            pages_.emplace_back().pixels.resize(GlyphPage::kSize * GlyphPage::kSize);
+            pages_.emplace_back();
             x_ = y_ = shelfHeight_ = 0;
         }
         shelfHeight_ = std::max(shelfHeight_, height);
+        // A screen of a few words takes a few shelves, not the whole page of four megabytes.
+        auto& pixels = pages_.back().pixels;
+        pixels.resize(std::max(pixels.size(), static_cast<std::size_t>(y_ + height) * GlyphPage::kSize));
     }
 
     std::deque<GlyphPage> pages_;
