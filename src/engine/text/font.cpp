@@ -214,6 +214,10 @@ std::vector<ShapedCharacter> Shape(std::u32string_view text) {
     return shaped;
 }
 
+void CheckFonts() {
+    for (int face = 0; face < static_cast<int>(kFontFiles.size()); ++face) Face(face);
+}
+
 const GlyphField& FieldOf(const Glyph& glyph) {
     static FieldAtlas atlas;
     static std::unordered_map<const Glyph*, GlyphField> fields;
