@@ -1,5 +1,4 @@
 #include <SDL2/SDL.h>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "core/temporary_folder.h"
 #include "engine/audio/audio_clip.h"
 #include "platform/desktop/mixer_audio.h"
+#include "platform/loaded_library.h"
 
 namespace {
 
@@ -103,12 +103,8 @@ TEST_F(MixerAudio, StopsOneTuneOfTwo) {
 
 // Where no device opens, neither SDL_mixer, with the sixty libraries that it needs, nor any tune is loaded.
 TEST(SilentAudio, LoadsNoMixerAndLetsMusicGoWhereNoDeviceOpens) {
-    const auto mixerLoaded = [] {
-        void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-        if (library) dlclose(library);
-        return library != nullptr;
-    };
-    if (mixerLoaded()) GTEST_SKIP() << "an earlier test in this process loaded SDL_mixer";
+    constexpr const char* kMixer = "libSDL2_mixer-2.0.so.0";
+    if (IsLoaded(kMixer)) GTEST_SKIP() << "an earlier test in this process loaded SDL_mixer";
     // SDL's ALSA driver, which finds no device on a machine without a sound card.
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -127,7 +123,7 @@ TEST(SilentAudio, LoadsNoMixerAndLetsMusicGoWhereNoDeviceOpens) {
         }
         EXPECT_EQ(audio->Play(AudioClips::All().effects.at(0), false, 1), 0);
     }
-    EXPECT_FALSE(mixerLoaded());
+    EXPECT_FALSE(IsLoaded(kMixer));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <arpa/inet.h>
-#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -15,6 +14,7 @@
 #include "platform/desktop/curl_client.h"
 #include "platform/desktop/machine.h"
 #include "platform/desktop/preferences_file.h"
+#include "platform/loaded_library.h"
 
 namespace {
 
@@ -134,19 +134,15 @@ TEST_F(Curl, PostsAFormAndGivesTheReplyWhateverItsStatus) {
 
 // libcurl, with the thirty libraries that it needs in turn, is loaded for the first request and not before.
 TEST_F(Curl, LoadsLibcurlOnlyForTheFirstRequest) {
-    const auto loaded = [] {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
-        if (library) dlclose(library);
-        return library != nullptr;
-    };
-    if (loaded()) GTEST_SKIP() << "an earlier test in this process loaded libcurl";
+    constexpr const char* kCurl = "libcurl.so.4";
+    if (IsLoaded(kCurl)) GTEST_SKIP() << "an earlier test in this process loaded libcurl";
     // Long enough for the client's thread to have loaded it, were it to do so before any request.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(loaded());
+    EXPECT_FALSE(IsLoaded(kCurl));
     auto pending = Post({url, "a=1"});
     Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
     EXPECT_EQ(pending.get().body, "ok");
-    EXPECT_TRUE(loaded());
+    EXPECT_TRUE(IsLoaded(kCurl));
 }
 
 TEST_F(Curl, ReportsACutReplyATimeOutAndAForeignProtocol) {
