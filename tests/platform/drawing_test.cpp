@@ -7,8 +7,10 @@
 
 #include <GLES3/gl3.h>
 
+#include "core/strings.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
+#include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "platform/desktop/offscreen.h"
@@ -68,6 +70,33 @@ TEST_F(Drawing, OutlinesLetteringByTheWidthAskedFor) {
     for (int x = 0; x < 200; ++x) outline += shot.At(x, 200) == kRed;
     EXPECT_NEAR(outline, 20, 1);
     EXPECT_EQ(shot.At(200, 200), kWhite);
+}
+
+// A glyph page holds only the rows that its glyphs reach, and its texture grows with them: lettering drawn before the
+// page grew looks as it did, to the pixel.
+TEST_F(Drawing, DrawsLetteringAlikeAsItsGlyphPageGrows) {
+    const auto shoot = [&](std::u32string_view more) {
+        list.Begin(kSize, kBlack);
+        Write("Brightmoor", 60, {{0, 300}, {400, 400}});
+        Write(EncodeUtf8(more), 12, {{0, 0}, {400, 300}});
+        return screen.Capture(list);
+    };
+    const Screenshot first = shoot(U"");
+    EXPECT_GT(std::ranges::count_if(first.pixels, [](std::uint8_t byte) { return byte > 0; }), 1000);
+    const GlyphPage& page = *FieldOf(*Shape(U"B").at(0).glyph).page;
+    // Kanji, each a glyph of its own, two shelves at a time, until the page is ten times as tall.
+    const int height = page.Height();
+    std::u32string kanji;
+    for (char32_t code = 0x4E00; page.Height() < 10 * height; code += 40) {
+        for (char32_t each = code; each < code + 40; ++each) kanji += each;
+        const Screenshot shot = shoot(kanji);
+        ASSERT_EQ(FieldOf(*Shape(kanji.substr(0, 1)).at(0).glyph).page, &page);
+        for (int y = 300; y < 400; ++y) {
+            for (int x = 0; x < 400; ++x)
+                ASSERT_EQ(shot.At(x, y), first.At(x, y)) << x << "," << y << " " << page.Height();
+        }
+    }
+    EXPECT_EQ(shoot(U"").pixels, first.pixels);
 }
 
 // Together these pages are larger than the renderer keeps, so drawing them one after another lets the first go.

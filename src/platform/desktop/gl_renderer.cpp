@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -208,6 +210,12 @@ void GlRenderer::Upload(const DrawList& list) {
     for (const DrawBatch& batch : list.Batches()) {
         const auto first = quads_.insert(quads_.end(), batch.quads.begin(), batch.quads.end());
         if (batch.state.kind == DrawState::Kind::Model) models_.OntoTexture({first, quads_.end()}, batch.state.sheet);
+        if (batch.state.glyphs) {
+            const float scale = GlyphPage::kSize / static_cast<float>(FitGlyphTexture(*batch.state.glyphs).rows);
+            for (DrawQuad& quad : std::span(first, quads_.end())) {
+                for (DrawVertex& vertex : quad) vertex.uv.y *= scale;
+            }
+        }
     }
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -266,14 +274,24 @@ void GlRenderer::Bind(const Texture& page) {
     GlSampling(GL_LINEAR_MIPMAP_NEAREST);
 }
 
-void GlRenderer::Bind(const GlyphPage& page) {
-    const auto [entry, isNew] = glyphTextures_.try_emplace(&page);
-    auto& [texture, changesCopied] = entry->second;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    if (isNew) {
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphPage::kSize, GlyphPage::kSize);
-        GlSampling(GL_LINEAR);
+const GlRenderer::GlyphTexture& GlRenderer::FitGlyphTexture(const GlyphPage& page) {
+    if (const auto found = glyphTextures_.find(&page); found != glyphTextures_.end()) {
+        if (found->second.rows >= page.Height()) return found->second;
+        glyphTextures_.erase(found);
     }
+    // Made anew, it copies all the page's rows when it is first bound.
+    GlyphTexture& entry = glyphTextures_[&page];
+    entry.rows = std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(page.Height()))), kFewestGlyphRows,
+                            GlyphPage::kSize);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphPage::kSize, entry.rows);
+    GlSampling(GL_LINEAR);
+    return entry;
+}
+
+void GlRenderer::Bind(const GlyphPage& page) {
+    auto& [texture, rows, changesCopied] = glyphTextures_.at(&page);
+    glBindTexture(GL_TEXTURE_2D, texture);
     if (changesCopied == page.changes.size()) return;
     const int first = page.changes[changesCopied].first;
     int end = first;

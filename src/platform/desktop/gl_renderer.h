@@ -29,16 +29,21 @@ private:
     static constexpr std::uint64_t kKeepDraws = 300;
     static constexpr std::size_t kBudgetBytes = std::size_t{56} << 20;
 
+    // A glyph page's texture holds the rows that its glyphs have reached, as many as a power of two, so that texture
+    // coordinates scale onto it exactly, and is made again, larger, when they reach further.
     struct GlyphTexture {
         GlTexture texture;
+        int rows = 0;
         std::size_t changesCopied = 0;
     };
+    static constexpr int kFewestGlyphRows = 128;
 
     void Upload(const DrawList& list);
     void Prepare(const DrawState& state, Vec2 screenSize);
     const GlProgram& ProgramFor(const DrawState& state) const;
     void Bind(const Texture& page);
     void Bind(const GlyphPage& page);
+    const GlyphTexture& FitGlyphTexture(const GlyphPage& page);
     void MarkPagesInUse(const DrawList& list);
     void MakeRoomFor(std::size_t bytes);
     void ReleaseUnusedPages();
