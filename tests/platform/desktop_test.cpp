@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "core/files.h"
 #include "core/temporary_folder.h"
@@ -122,6 +123,25 @@ protected:
     std::string url;
     std::unique_ptr<HttpClient> client = MakeCurlClient();
 };
+
+bool IsCurlLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("libcurl") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Loading it would hold up the first frame, which sends nothing.
+TEST_F(Curl, IsLoadedForTheFirstRequestAndNotBefore) {
+    if (IsCurlLoaded()) GTEST_SKIP() << "an earlier test in this process loaded libcurl";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(IsCurlLoaded());
+    auto pending = Post({url, "a=1"});
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(pending.get().body, "ok");
+    EXPECT_TRUE(IsCurlLoaded());
+}
 
 TEST_F(Curl, PostsAFormAndGivesTheReplyWhateverItsStatus) {
     auto pending = Post({url, "a=1"});
