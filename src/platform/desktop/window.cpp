@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -110,7 +111,19 @@ void Window::Open(const std::string& title, Vec2 points) {
     if (!context_) throw std::runtime_error(Format("Cannot open a window with OpenGL ES 3: {0}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, 180, 320);
     SDL_StopTextInput();
-    renderer_ = std::make_unique<GlRenderer>();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    uploadContext_ = SDL_GL_CreateContext(window_);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window_, context_);
+    // Without it, pages are uploaded as they are first drawn.
+    std::function<void(bool)> uploadContext;
+    if (uploadContext_) {
+        uploadContext = [this](bool current) {
+            SDL_GL_MakeCurrent(window_, current ? uploadContext_ : nullptr);
+            if (!current) SDL_TLSCleanup();
+        };
+    }
+    renderer_ = std::make_unique<GlRenderer>(std::move(uploadContext));
     SDL_GL_MakeCurrent(window_, nullptr);
 }
 
@@ -124,9 +137,10 @@ void Window::FinishOpening() {
 
 void Window::Close() {
     renderer_.reset();
+    if (uploadContext_) SDL_GL_DeleteContext(uploadContext_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    context_ = nullptr;
+    context_ = uploadContext_ = nullptr;
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -57,6 +57,8 @@ private:
     std::exception_ptr openFailure_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // Shares the first one's textures, and uploads pages on the renderer's thread for that.
+    void* uploadContext_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
     // The game's screen within the window's pixels.
     Rect screen_;
