@@ -128,6 +128,40 @@ TEST_F(Drawing, ReadsAPageAgainAfterLettingItGoAndKeepsEveryPageThatAListUses) {
     for (int column = 1; column < 7; ++column) EXPECT_NE(all.At(column * 50 + 25, 200), kBlack) << kOnPages[column];
 }
 
+// A window uploads the pages that a list needs on a thread of its own while it draws the models; what it draws is the
+// same, a page let go and read again included.
+TEST(PagesUploadedBeside, LookAsPagesUploadedWhereTheyAreDrawn) {
+    constexpr Vec2 kSize{400, 400};
+    const char* const kOnPages[] = {"title_logo", "town_sky", "neighbourhood", "facade_1", "facade_2",
+                                    "facade_3",   "facade_4", "slot_wall",     "white"};
+    const auto shoot = [&](bool uploadsBeside) {
+        Offscreen screen(kSize, uploadsBeside);
+        std::vector<Screenshot> shots;
+        DrawList list;
+        for (std::size_t count : {std::size_t{1}, std::size(kOnPages), std::size_t{1}}) {
+            for (const char* name : std::span(kOnPages, count)) {
+                list.Begin(kSize, kBlack);
+                list.AddSprite(*FindSprite(name), {}, {{0, 0}, kSize}, {kWhite});
+                shots.push_back(screen.Capture(list));
+            }
+            list.Begin(kSize, kBlack);
+            float x = 0;
+            for (const char* name : std::span(kOnPages, count)) {
+                list.AddSprite(*FindSprite(name), {}, {{x, 0}, {x + 40, 400}}, {kWhite});
+                x += 40;
+            }
+            shots.push_back(screen.Capture(list));
+        }
+        return shots;
+    };
+    const std::vector<Screenshot> where = shoot(false), beside = shoot(true);
+    ASSERT_EQ(where.size(), beside.size());
+    for (std::size_t shot = 0; shot < where.size(); ++shot) {
+        EXPECT_NE(where[shot].At(20, 200), kBlack) << shot;
+        EXPECT_EQ(where[shot].pixels, beside[shot].pixels) << shot;
+    }
+}
+
 // Bulbs on a sign: most of the picture is clear, so only the squares round the bulbs are drawn.
 TEST_F(Drawing, APictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole) {
     const Sprite* bulbs = FindSprite("sign_lights");

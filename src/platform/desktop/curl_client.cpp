@@ -15,9 +15,9 @@ namespace {
 
 constexpr std::size_t kLargestReply = 16 << 20;
 
-// libcurl is loaded by the client's own thread when the first request comes: with the libraries that it needs in turn
-// it is some thirty, which take a few megabytes once TLS is set up, and a title that waits for its tap sends nothing.
-// Null when it cannot be loaded.
+// libcurl is loaded by the client's own thread when the first request comes, since with the libraries that it needs
+// in turn it is some thirty, and the first frame never needs it: while one thread loads a library, no other can start
+// a thread or load one. Null when it cannot be loaded.
 struct Curl {
     static const Curl* Load() {
         static const Curl* const loaded = [] {

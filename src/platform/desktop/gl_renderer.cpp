@@ -134,9 +134,100 @@ void UploadPage(const Texture& page) {
     if (failure) std::rethrow_exception(failure);
 }
 
+// Four bytes a pixel, and a third more for the smaller level.
+std::size_t BytesOf(const Texture& page) {
+    return std::size_t(page.width) * page.height * 16 / 3;
+}
+
+// One smaller level is enough for a small window; more would bleed across the padding between sprites. It comes baked,
+// since making it here costs a software driver a tenth of a second the first time. The page is uploaded a band at a
+// time, so that its pixels are held once, in the texture.
+void UploadInto(GLuint texture, const Texture& page) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    AllocateMapped([&] {
+        glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
+        UploadPage(page);
+    });
+    GlSampling(GL_LINEAR_MIPMAP_NEAREST);
+}
+
 }  // namespace
 
-GlRenderer::GlRenderer()
+// Making a page's texture, which a software driver fills with zeros, and filling it again take as long as drawing the
+// model sheets or longer. Each upload is started before the sheets are drawn and finished, on the uploading thread's
+// context, before a batch binds its page; textures are made and deleted on the drawing thread alone.
+class GlRenderer::PageUploads {
+public:
+    explicit PageUploads(std::function<void(bool)> context) {
+        thread_ = std::thread([this, context = std::move(context)] {
+            context(true);
+            Work();
+            context(false);
+        });
+    }
+    PageUploads(const PageUploads&) = delete;
+    PageUploads& operator=(const PageUploads&) = delete;
+    ~PageUploads() {
+        {
+            const std::scoped_lock lock(mutex_);
+            closing_ = true;
+            waiting_.clear();
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    void Start(const Texture& page, GLuint texture) {
+        const std::scoped_lock lock(mutex_);
+        waiting_.emplace_back(&page, texture);
+        ++unfinished_[&page];
+        failures_.erase(&page);
+        changed_.notify_all();
+    }
+
+    // Waits until the page's uploads, if any were started, have finished, and throws if the last one failed.
+    void Finish(const Texture& page) {
+        std::unique_lock lock(mutex_);
+        if (!unfinished_.contains(&page)) return;
+        changed_.wait(lock, [&] { return unfinished_[&page] == 0; });
+        unfinished_.erase(&page);
+        if (const auto failed = failures_.extract(&page)) std::rethrow_exception(failed.mapped());
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+            if (waiting_.empty()) break;
+            const auto [page, texture] = waiting_.front();
+            waiting_.pop_front();
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                UploadInto(texture, *page);
+                glFinish();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            --unfinished_[page];
+            if (failure) failures_[page] = failure;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::pair<const Texture*, GLuint>> waiting_;
+    // A page let go while it was being uploaded may be started again before that upload ends.
+    std::map<const Texture*, int> unfinished_;
+    std::map<const Texture*, std::exception_ptr> failures_;
+    bool closing_ = false;
+    std::thread thread_;
+};
+
+GlRenderer::GlRenderer(std::function<void(bool)> uploadContext)
     : plain_(kQuadVertex, Fragment(kPlain)),
       sprite_(kQuadVertex, Fragment(kSprite)),
       shrunkSprite_(kQuadVertex, Fragment(kShrunkSprite)),
@@ -151,10 +242,14 @@ GlRenderer::GlRenderer()
     GlAttribute(3, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, extra));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    if (uploadContext) uploads_ = std::make_unique<PageUploads>(std::move(uploadContext));
 }
+
+GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
     MarkPagesInUse(list);
+    StartUploads(list);
     models_.Draw(list.ModelSheets());
 
     const Vec2 size = list.ScreenSize();
@@ -251,27 +346,42 @@ const GlProgram& GlRenderer::ProgramFor(const DrawState& state) const {
     return state.texture || state.kind == DrawState::Kind::Model ? sprite_ : plain_;
 }
 
+void GlRenderer::StartUploads(const DrawList& list) {
+    if (!uploads_) return;
+    for (const DrawBatch& batch : list.Batches()) {
+        const Texture* page = batch.state.texture;
+        if (!page || textures_.contains(page)) continue;
+        const std::size_t bytes = BytesOf(*page);
+        MakeRoomFor(bytes);
+        PageTexture& entry = textures_[page];
+        entry.lastDrawn = draws_;
+        entry.bytes = bytes;
+        pageBytes_ += bytes;
+        uploads_->Start(*page, entry.texture);
+    }
+}
+
 void GlRenderer::Bind(const Texture& page) {
     if (const auto found = textures_.find(&page); found != textures_.end()) {
+        if (uploads_) {
+            try {
+                uploads_->Finish(page);
+            } catch (...) {
+                pageBytes_ -= found->second.bytes;
+                textures_.erase(found);
+                throw;
+            }
+        }
         glBindTexture(GL_TEXTURE_2D, found->second.texture);
         return;
     }
-    // Four bytes a pixel, and a third more for the smaller level.
-    const std::size_t bytes = std::size_t(page.width) * page.height * 16 / 3;
+    const std::size_t bytes = BytesOf(page);
     MakeRoomFor(bytes);
     PageTexture& entry = textures_[&page];
     entry.lastDrawn = draws_;
     entry.bytes = bytes;
     pageBytes_ += bytes;
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
-    // One smaller level is enough for a small window; more would bleed across the padding between sprites. It comes
-    // baked, since making it here costs a software driver a tenth of a second the first time. The page is uploaded a
-    // band at a time, so that its pixels are held once, in the texture.
-    AllocateMapped([&] {
-        glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
-        UploadPage(page);
-    });
-    GlSampling(GL_LINEAR_MIPMAP_NEAREST);
+    UploadInto(entry.texture, page);
 }
 
 const GlRenderer::GlyphTexture& GlRenderer::FitGlyphTexture(const GlyphPage& page) {
