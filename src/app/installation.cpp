@@ -16,7 +16,7 @@ Installation::Installation(const GameOptions& options, const Clock& clock)
     // Asked for now, so that a broken build ends in one message instead of one for every picture and label.
     WhiteSprite();
     AudioClips::All();
-    Shape(U"A【");
+    CheckFonts();
     CreateDataFolder(facts.dataFolder);
 
     std::string& address = settings.values[settings.Flag("server.is_testing") ? "server.test" : "server.production"];

@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "core/temporary_folder.h"
 #include "engine/audio/audio_clip.h"
 #include "platform/desktop/mixer_audio.h"
+#include "platform/loaded_library.h"
 
 namespace {
 
@@ -73,6 +75,20 @@ TEST_F(MixerAudio, PlaysAJingleAgainAfterLettingItGo) {
     }
 }
 
+// Effects are decoded when they are first played, and heard at once.
+TEST_F(MixerAudio, PlaysEachEffectTheFirstTimeItIsPlayed) {
+    const auto& effects = AudioClips::All().effects;
+    const auto audio = OpenAudioDevice();
+    UntilOpen(*audio);
+    for (const AudioClip& effect : effects) {
+        if (effect.length < 0.5f || effect.length > 3 || &effect == &effects.front()) continue;
+        const AudioDevice::Voice voice = audio->Play(effect, false, 1);
+        EXPECT_NE(voice, 0) << effect.name;
+        EXPECT_FALSE(NextMixIsSilent()) << effect.name;
+        audio->Stop(voice);
+    }
+}
+
 // Two tunes overlap, as when one fades into the next, and stopping one leaves the other.
 TEST_F(MixerAudio, StopsOneTuneOfTwo) {
     const auto& music = AudioClips::All().music;
@@ -83,6 +99,31 @@ TEST_F(MixerAudio, StopsOneTuneOfTwo) {
     EXPECT_FALSE(NextMixIsSilent());
     audio->Stop(second);
     EXPECT_TRUE(NextMixIsSilent());
+}
+
+// Where no device opens, neither SDL_mixer, with the sixty libraries that it needs, nor any tune is loaded.
+TEST(SilentAudio, LoadsNoMixerAndLetsMusicGoWhereNoDeviceOpens) {
+    constexpr const char* kMixer = "libSDL2_mixer-2.0.so.0";
+    if (IsLoaded(kMixer)) GTEST_SKIP() << "an earlier test in this process loaded SDL_mixer";
+    // SDL's ALSA driver, which finds no device on a machine without a sound card.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec wanted{.freq = 44100, .format = AUDIO_S16SYS, .channels = 2, .samples = 1024};
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device != 0) SDL_CloseAudioDevice(device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (device != 0) GTEST_SKIP() << "this machine has a sound device";
+    }
+    {
+        const auto audio = OpenAudioDevice();
+        // A tune is held until the device is found to be missing, and none is played after that.
+        for (int waits = 0; audio->Play(AudioClips::All().music.at(0), true, 1) != 0; ++waits) {
+            ASSERT_LT(waits, 500);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(audio->Play(AudioClips::All().effects.at(0), false, 1), 0);
+    }
+    EXPECT_FALSE(IsLoaded(kMixer));
 }
 
 }  // namespace

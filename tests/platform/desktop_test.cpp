@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "core/files.h"
 #include "core/temporary_folder.h"
 #include "platform/desktop/curl_client.h"
 #include "platform/desktop/machine.h"
 #include "platform/desktop/preferences_file.h"
+#include "platform/loaded_library.h"
 
 namespace {
 
@@ -128,6 +130,19 @@ TEST_F(Curl, PostsAFormAndGivesTheReplyWhateverItsStatus) {
     EXPECT_THAT(Answer("HTTP/1.1 403 No\r\nContent-Length: 2\r\n\r\nno"),
                 testing::AllOf(testing::StartsWith("POST /Home"), testing::HasSubstr("x-www-form-urlencoded")));
     EXPECT_THAT(pending.get(), testing::FieldsAre(403, "no", ""));
+}
+
+// libcurl, with the thirty libraries that it needs in turn, is loaded for the first request and not before.
+TEST_F(Curl, LoadsLibcurlOnlyForTheFirstRequest) {
+    constexpr const char* kCurl = "libcurl.so.4";
+    if (IsLoaded(kCurl)) GTEST_SKIP() << "an earlier test in this process loaded libcurl";
+    // Long enough for the client's thread to have loaded it, were it to do so before any request.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(IsLoaded(kCurl));
+    auto pending = Post({url, "a=1"});
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(pending.get().body, "ok");
+    EXPECT_TRUE(IsLoaded(kCurl));
 }
 
 TEST_F(Curl, ReportsACutReplyATimeOutAndAForeignProtocol) {

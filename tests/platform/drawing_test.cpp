@@ -7,8 +7,10 @@
 
 #include <GLES3/gl3.h>
 
+#include "core/strings.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
+#include "engine/text/font.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "platform/desktop/offscreen.h"
@@ -82,6 +84,33 @@ TEST_F(Drawing, OutlinesLetteringByTheWidthAskedFor) {
     EXPECT_EQ(shot.At(200, 200), kWhite);
 }
 
+// A glyph page holds only the rows that its glyphs reach, and its texture grows with them: lettering drawn before the
+// page grew looks as it did, to the pixel.
+TEST_F(Drawing, DrawsLetteringAlikeAsItsGlyphPageGrows) {
+    const auto shoot = [&](std::u32string_view more) {
+        list.Begin(kSize, kBlack);
+        Write("Brightmoor", 60, {{0, 300}, {400, 400}});
+        Write(EncodeUtf8(more), 12, {{0, 0}, {400, 300}});
+        return screen.Capture(list);
+    };
+    const Screenshot first = shoot(U"");
+    EXPECT_GT(std::ranges::count_if(first.pixels, [](std::uint8_t byte) { return byte > 0; }), 1000);
+    const GlyphPage& page = *FieldOf(*Shape(U"B").at(0).glyph).page;
+    // Kanji, each a glyph of its own, two shelves at a time, until the page is ten times as tall.
+    const int height = page.Height();
+    std::u32string kanji;
+    for (char32_t code = 0x4E00; page.Height() < 10 * height; code += 40) {
+        for (char32_t each = code; each < code + 40; ++each) kanji += each;
+        const Screenshot shot = shoot(kanji);
+        ASSERT_EQ(FieldOf(*Shape(kanji.substr(0, 1)).at(0).glyph).page, &page);
+        for (int y = 300; y < 400; ++y) {
+            for (int x = 0; x < 400; ++x)
+                ASSERT_EQ(shot.At(x, y), first.At(x, y)) << x << "," << y << " " << page.Height();
+        }
+    }
+    EXPECT_EQ(shoot(U"").pixels, first.pixels);
+}
+
 // Together these pages are larger than the renderer keeps, so drawing them one after another lets the first go.
 TEST_F(Drawing, ReadsAPageAgainAfterLettingItGoAndKeepsEveryPageThatAListUses) {
     const char* const kOnPages[] = {"town_sky", "neighbourhood", "facade_1", "facade_2",
@@ -109,6 +138,40 @@ TEST_F(Drawing, ReadsAPageAgainAfterLettingItGoAndKeepsEveryPageThatAListUses) {
         for (int x = 0; x < 50; ++x) ASSERT_EQ(all.At(x, y), first.At(x, y)) << x << ", " << y;
     }
     for (int column = 1; column < 7; ++column) EXPECT_NE(all.At(column * 50 + 25, 200), kBlack) << kOnPages[column];
+}
+
+// A window uploads the pages that a list needs on a thread of its own while it draws the models; what it draws is the
+// same, a page let go and read again included.
+TEST(PagesUploadedBeside, LookAsPagesUploadedWhereTheyAreDrawn) {
+    constexpr Vec2 kSize{400, 400};
+    const char* const kOnPages[] = {"title_logo", "town_sky", "neighbourhood", "facade_1", "facade_2",
+                                    "facade_3",   "facade_4", "slot_wall",     "white"};
+    const auto shoot = [&](bool uploadsBeside) {
+        Offscreen screen(kSize, uploadsBeside);
+        std::vector<Screenshot> shots;
+        DrawList list;
+        for (std::size_t count : {std::size_t{1}, std::size(kOnPages), std::size_t{1}}) {
+            for (const char* name : std::span(kOnPages, count)) {
+                list.Begin(kSize, kBlack);
+                list.AddSprite(*FindSprite(name), {}, {{0, 0}, kSize}, {kWhite});
+                shots.push_back(screen.Capture(list));
+            }
+            list.Begin(kSize, kBlack);
+            float x = 0;
+            for (const char* name : std::span(kOnPages, count)) {
+                list.AddSprite(*FindSprite(name), {}, {{x, 0}, {x + 40, 400}}, {kWhite});
+                x += 40;
+            }
+            shots.push_back(screen.Capture(list));
+        }
+        return shots;
+    };
+    const std::vector<Screenshot> where = shoot(false), beside = shoot(true);
+    ASSERT_EQ(where.size(), beside.size());
+    for (std::size_t shot = 0; shot < where.size(); ++shot) {
+        EXPECT_NE(where[shot].At(20, 200), kBlack) << shot;
+        EXPECT_EQ(where[shot].pixels, beside[shot].pixels) << shot;
+    }
 }
 
 // Bulbs on a sign: most of the picture is clear, so only the squares round the bulbs are drawn.

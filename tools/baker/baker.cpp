@@ -67,7 +67,7 @@ void JoinLists(const std::string& output, const Paths& inputs) {
         const std::string list = Read(input);
         for (const auto& line : Split(list, "\n")) {
             const auto fields = Split(line, "\t");
-            if (fields.size() < 2 || fields[0] == "page") continue;
+            if (fields.size() < 2 || fields[0] == "page" || fields[0] == "also") continue;
             const auto [first, isNew] = listOfName.emplace(fields[1], input);
             if (!isNew) Fail("the name \"{0}\" is used in both {1} and {2}", fields[1], first->second, input);
         }
@@ -78,8 +78,15 @@ void JoinLists(const std::string& output, const Paths& inputs) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(const std::string&, const Paths&)> steps{
-        {"compose", ComposePicture}, {"draw", DrawPicture},   {"pack", PackGroup}, {"music", BakeMusic},
-        {"jingles", BakeJingle},     {"effects", BakeEffect}, {"join", JoinLists}};
+        {"compose", ComposePicture},
+        {"draw", DrawPicture},
+        {"draw-at-reference", DrawPictureAtReference},
+        {"pack", PackGroup},
+        {"pack-at-reference", PackGroupAtReference},
+        {"music", BakeMusic},
+        {"jingles", BakeJingle},
+        {"effects", BakeEffect},
+        {"join", JoinLists}};
     if (argc < 3 || !steps.contains(argv[1])) {
         std::cerr << "usage: baker STEP OUTPUT INPUT...\n";
         return 2;

@@ -14,10 +14,14 @@ using Paths = std::vector<std::string>;
 // A picture's SVG and the files of shared definitions -> one SVG that stands alone. An output that would not change
 // is left untouched, so that editing a definition redraws only the pictures that use it.
 void ComposePicture(const std::string& output, const Paths& inputs);
-// A composed SVG -> PNG.
+// A composed SVG -> PNG; at the reference screen's size, for the groups baked a second time at it.
 void DrawPicture(const std::string& output, const Paths& inputs);
-// The composed SVGs of a group, each with its PNG beside it -> a list of sprites, with its pages beside it.
+void DrawPictureAtReference(const std::string& output, const Paths& inputs);
+// The composed SVGs of a group, each with its PNG beside it -> a list of sprites, with its pages beside it; at the
+// reference screen's size, each with its PNG of that size beside it -> the list of those pages, where each picture
+// gives its place alone.
 void PackGroup(const std::string& output, const Paths& inputs);
+void PackGroupAtReference(const std::string& output, const Paths& inputs);
 // A score or an effect's recipe -> a list of one clip, with its audio file beside it.
 void BakeMusic(const std::string& output, const Paths& inputs);
 void BakeJingle(const std::string& output, const Paths& inputs);

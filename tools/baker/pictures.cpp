@@ -32,10 +32,16 @@ struct Picture {
 // A picture's place, padding included; its id is the picture's index.
 using Cell = stbrp_rect;
 
-Picture LoadPicture(const std::string& composed) {
-    Picture picture{Stem(composed), ReadFacts(Read(composed))};
+// How a group is baked the second time, for screens no larger than the reference screen: at most at its size, so that
+// such a screen reads a page of a half or less. The pictures' PNGs of that size have this ending.
+constexpr float kReferenceScale = 1;
+constexpr std::string_view kAtReference = ".reference.png";
+
+Picture LoadPicture(const std::string& composed, bool atReference) {
+    Picture picture{Stem(composed), ReadFacts(Read(composed), atReference ? kReferenceScale : 1e9f)};
     int width = 0, height = 0;
-    auto* data = stbi_load(WithEnding(composed, ".png").c_str(), &width, &height, nullptr, 4);
+    auto* data =
+        stbi_load(WithEnding(composed, atReference ? kAtReference : ".png").c_str(), &width, &height, nullptr, 4);
     if (!data || width != picture.facts.pixelWidth || height != picture.facts.pixelHeight) {
         Fail("{0} was not drawn at its size", picture.name);
     }
@@ -209,18 +215,22 @@ void ComposePicture(const std::string& output, const Paths& inputs) {
     if (ReadFile(output) != svg) Write(output, svg);
 }
 
-void DrawPicture(const std::string& output, const Paths& inputs) {
-    const PictureFacts facts = ReadFacts(Read(inputs.at(0)));
+namespace {
+
+void Draw(const std::string& output, const std::string& composed, float mostScale) {
+    const PictureFacts facts = ReadFacts(Read(composed), mostScale);
     // The build already runs one of these on every core.
     setenv("RAYON_NUM_THREADS", "1", 1);
-    Run({"rsvg-convert", "-w", ToText(facts.pixelWidth), "-h", ToText(facts.pixelHeight), "-o", output, inputs[0]});
+    Run({"rsvg-convert", "-w", ToText(facts.pixelWidth), "-h", ToText(facts.pixelHeight), "-o", output, composed});
 }
 
-void PackGroup(const std::string& output, const Paths& inputs) {
+// A page line is followed by the lines of its sprites; a page at the reference size, which has the word `reference`
+// after its size, by lines that give only where each picture lies on it: `also NAME X Y PIXEL_WIDTH PIXEL_HEIGHT`.
+void Pack(const std::string& output, const Paths& inputs, bool atReference) {
     std::vector<Picture> pictures;
     std::vector<Cell> waiting;
     for (const auto& input : inputs) {
-        const PictureFacts& facts = pictures.emplace_back(LoadPicture(input)).facts;
+        const PictureFacts& facts = pictures.emplace_back(LoadPicture(input, atReference)).facts;
         waiting.push_back({static_cast<int>(waiting.size()), CellSize(facts.pixelWidth), CellSize(facts.pixelHeight)});
     }
 
@@ -234,11 +244,15 @@ void PackGroup(const std::string& output, const Paths& inputs) {
         }
 
         const std::string file = WithEnding(output, Format("-{0}.page", number));
-        list += Format("page\t{0}\t{1}\t{2}\t{3}\n", FileName(Folder(output)), FileName(file), width, height);
+        list += Format("page\t{0}\t{1}\t{2}\t{3}{4}\n", FileName(Folder(output)), FileName(file), width, height,
+                       atReference ? "\treference" : "");
         std::vector<Pixel> page(static_cast<size_t>(width) * height);
         for (const Cell& cell : cells) {
-            Blit(pictures[cell.id], cell, page, width);
-            list += SpriteLine(pictures[cell.id], cell);
+            const Picture& picture = pictures[cell.id];
+            Blit(picture, cell, page, width);
+            list += atReference ? Format("also\t{0}\t{1}\t{2}\t{3}\t{4}\n", picture.name, cell.x + kPadding,
+                                         cell.y + kPadding, picture.facts.pixelWidth, picture.facts.pixelHeight)
+                                : SpriteLine(picture, cell);
         }
         std::string packed;
         CompressBands(page, width, packed);
@@ -246,4 +260,22 @@ void PackGroup(const std::string& output, const Paths& inputs) {
         Write(file, packed);
     }
     Write(output, list);
+}
+
+}  // namespace
+
+void DrawPicture(const std::string& output, const Paths& inputs) {
+    Draw(output, inputs.at(0), 1e9f);
+}
+
+void DrawPictureAtReference(const std::string& output, const Paths& inputs) {
+    Draw(output, inputs.at(0), kReferenceScale);
+}
+
+void PackGroup(const std::string& output, const Paths& inputs) {
+    Pack(output, inputs, false);
+}
+
+void PackGroupAtReference(const std::string& output, const Paths& inputs) {
+    Pack(output, inputs, true);
 }

@@ -76,7 +76,7 @@ std::vector<std::string> Definitions(const std::string& svg) {
 
 }  // namespace
 
-PictureFacts ReadFacts(const std::string& svg) {
+PictureFacts ReadFacts(const std::string& svg, float mostScale) {
     const std::string root = svg.substr(0, RootEnd(svg));
     const auto numbers = [&](const std::string& name) {
         const auto values = Attributes(root, name);
@@ -94,6 +94,7 @@ PictureFacts ReadFacts(const std::string& svg) {
 
     float scale = kDefaultScale;
     numbers("data-scale") >> scale;
+    scale = std::min(scale, mostScale);
     facts.pixelWidth = std::max(1, static_cast<int>(std::ceil(facts.width * scale)));
     facts.pixelHeight = std::max(1, static_cast<int>(std::ceil(facts.height * scale)));
     return facts;

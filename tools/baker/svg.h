@@ -15,7 +15,9 @@ struct PictureFacts {
     int pixelWidth = 0, pixelHeight = 0;
 };
 
-PictureFacts ReadFacts(const std::string& svg);
+// Baked at `mostScale` pixels a unit at most: a group that is baked a second time for screens no larger than the
+// reference screen is baked at 1.
+PictureFacts ReadFacts(const std::string& svg, float mostScale = 1e9f);
 
 // Adds the libraries' style sheets, and those of their definitions that the picture needs and lacks.
 std::string WithDefinitions(const std::string& svg, const std::vector<std::string>& libraries);

@@ -70,9 +70,10 @@ void DrawList::SetClip(const Rect& clip) {
     clip_ = clip.Intersect({{}, screenSize_});
 }
 
-void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+void DrawList::AddSprite(const Sprite& picture, const Affine& toScreen, const Rect& rect, const Paint& paint,
                          const Rect& part) {
     if (paint.color.a <= 0) return;
+    const Sprite& sprite = picture.For(screenSize_);
     const Rect uv{sprite.uv.At(part.min), sprite.uv.At(part.max)};
     if (paint.blur.Length() >= 1) return AddBlurred(sprite, toScreen, rect, paint, uv);
     AddQuad(StateOf(sprite, paint, ScreenArea(toScreen, rect), IsShrunk(sprite, toScreen, rect, uv)),
@@ -93,9 +94,10 @@ void DrawList::AddBlurred(const Sprite& sprite, const Affine& toScreen, const Re
             MakeQuad(toScreen, wider, widerUv, PackColor(paint.color, paint.blend), smear * uvPerUnit));
 }
 
-void DrawList::AddTriangle(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+void DrawList::AddTriangle(const Sprite& picture, const Affine& toScreen, const Rect& rect, const Paint& paint,
                            const std::array<Vec2, 3>& corners) {
     if (paint.color.a <= 0) return;
+    const Sprite& sprite = picture.For(screenSize_);
     const std::uint32_t color = PackColor(paint.color, paint.blend);
     const auto vertex = [&](Vec2 corner) {
         return DrawVertex{ToScreen(toScreen, rect.At(corner)), sprite.uv.At(corner), color};

@@ -24,11 +24,14 @@ struct Paint {
 // Premultiplied bytes, red lowest. Additive paint has no alpha, so it needs no blend state of its own.
 std::uint32_t PackColor(Color color, Blend blend = Blend::Normal);
 
-// A square sheet of glyphs, one byte of distance to the outline a pixel. It fills up while the game runs.
+// A square sheet of glyphs, one byte of distance to the outline a pixel. It fills up while the game runs, from the top
+// row down, and holds only the rows that its glyphs have reached: the rest of the square is empty.
 struct GlyphPage {
     static constexpr int kSize = 2048;
 
+    // kSize bytes a row.
     std::vector<std::uint8_t> pixels;
+    int Height() const { return static_cast<int>(pixels.size() / kSize); }
     // Grows with every glyph, so that a renderer can tell which rows it has yet to copy.
     struct Rows {
         int first = 0, count = 0;

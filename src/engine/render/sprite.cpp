@@ -37,6 +37,9 @@ std::vector<Rect> ReadParts(std::string_view text, Vec2 pixels, const std::strin
 //     page    ATLAS FILE WIDTH HEIGHT
 //     sprite  NAME X Y PIXEL_WIDTH PIXEL_HEIGHT WIDTH HEIGHT LEFT TOP RIGHT BOTTOM OPAQUE PARTS
 // PARTS is `-`, or rectangles of the picture's pixels from its top left corner, `X,Y,WIDTH,HEIGHT`, between spaces.
+// A page of pictures baked a second time at the reference screen's size has `reference` after its height, and for
+// each of them a line that gives where it lies, the rest being as its sprite line says:
+//     also    NAME X Y PIXEL_WIDTH PIXEL_HEIGHT
 class Catalogue {
 public:
     static const Catalogue& Get() {
@@ -53,34 +56,60 @@ private:
         if (!index) throw Damaged(path);
 
         SpriteAtlas* atlas = nullptr;
+        bool atReference = false;
+        struct Also {
+            SpriteAtlas* atlas;
+            std::string name;
+            const Texture* page;
+            Rect uv;
+        };
+        std::vector<Also> alsos;
+        const auto uvOf = [](const Texture& page, float x, float y, float width, float height) {
+            const Vec2 texel{1.f / static_cast<float>(page.width), 1.f / static_cast<float>(page.height)};
+            return Rect{Vec2{x, y + height} * texel, Vec2{x + width, y} * texel};
+        };
         for (const auto& line : Split(Trim(*index), "\n")) {
             const auto fields = Split(line, "\t");
             const auto at = [&](int field) { return static_cast<float>(TryParseDouble(fields[field]).value_or(0)); };
-            if (fields[0] == "page" && fields.size() == 5) {
+            if (fields[0] == "page" && (fields.size() == 5 || (fields.size() == 6 && fields[5] == "reference"))) {
                 atlas = &atlases[fields[1]];
+                atReference = fields.size() == 6;
                 pages_.push_back(
                     {folder + fields[1] + "/" + fields[2], static_cast<int>(at(3)), static_cast<int>(at(4))});
                 // Pages are read when first drawn; a lost one must not wait for its screen to end the game.
                 if (!std::filesystem::is_regular_file(pages_.back().file)) throw Damaged(pages_.back().file);
-            } else if (fields[0] == "sprite" && fields.size() == 14 && atlas) {
+            } else if (fields[0] == "sprite" && fields.size() == 14 && atlas && !atReference) {
                 const Texture& page = pages_.back();
-                const Vec2 texel{1.f / static_cast<float>(page.width), 1.f / static_cast<float>(page.height)};
-                atlas->sprites.push_back(
-                    {.name = fields[1],
-                     .texture = &page,
-                     .uv = {Vec2{at(2), at(3) + at(5)} * texel, Vec2{at(2) + at(4), at(3)} * texel},
-                     .size = {at(6), at(7)},
-                     .border = {at(8), at(9), at(10), at(11)},
-                     .opaque = at(12) != 0,
-                     .parts = ReadParts(fields[13], {at(4), at(5)}, path)});
+                atlas->sprites.push_back({.name = fields[1],
+                                          .texture = &page,
+                                          .uv = uvOf(page, at(2), at(3), at(4), at(5)),
+                                          .size = {at(6), at(7)},
+                                          .border = {at(8), at(9), at(10), at(11)},
+                                          .opaque = at(12) != 0,
+                                          .parts = ReadParts(fields[13], {at(4), at(5)}, path)});
+            } else if (fields[0] == "also" && fields.size() == 6 && atlas && atReference) {
+                const Texture& page = pages_.back();
+                alsos.push_back({atlas, fields[1], &page, uvOf(page, at(2), at(3), at(4), at(5))});
             } else {
                 throw Damaged(path);
             }
         }
         for (auto& [name, each] : atlases) std::ranges::sort(each.sprites, {}, &Sprite::name);
+        // The sprites are in place now, and never move again.
+        for (const Also& also : alsos) {
+            auto& sprites = also.atlas->sprites;
+            const auto found = std::ranges::lower_bound(sprites, also.name, {}, &Sprite::name);
+            if (found == sprites.end() || found->name != also.name) throw Damaged(path);
+            Sprite& sprite = *found;
+            Sprite& small = atReference_.emplace_back(sprite);
+            small.texture = also.page;
+            small.uv = also.uv;
+            sprite.atReference = &small;
+        }
     }
 
     std::deque<Texture> pages_;
+    std::deque<Sprite> atReference_;
 };
 
 }  // namespace
@@ -118,6 +147,13 @@ std::vector<std::uint8_t> Texture::LoadPixels() const {
         pixels.insert(pixels.end(), band.begin(), band.end());
     });
     return pixels;
+}
+
+const Sprite& Sprite::For(Vec2 screenSize) const {
+    // A little over, so that rounding never takes a reference screen for a larger one.
+    constexpr float kLargest = 1.001f;
+    const bool isSmall = std::min(screenSize.x / kReferenceScreen.x, screenSize.y / kReferenceScreen.y) <= kLargest;
+    return atReference && isSmall ? *atReference : *this;
 }
 
 const SpriteAtlas& SpriteAtlas::Load(std::string_view name) {

@@ -13,6 +13,9 @@
 
 #include "engine/math/vector.h"
 
+// Sizes are given in pixels of this screen, on which a picture is shown at its size.
+inline constexpr Vec2 kReferenceScreen{720, 1280};
+
 // An atlas page. Nothing reads its file until a renderer first draws from it.
 struct Texture {
     std::string file;
@@ -46,6 +49,12 @@ struct Sprite {
     // Where its pixels are not all clear, in fractions of its size from the bottom left corner, when that is much less
     // than the whole picture; otherwise empty. Drawing only these leaves out pixels that would not change the screen.
     std::vector<Rect> parts;
+    // The same picture baked at its size on a page of its own group's pictures at that size, or null. A screen no
+    // larger than the reference screen draws it from there, and reads the smaller page instead of this one.
+    const Sprite* atReference = nullptr;
+
+    // The one that a screen of this size draws.
+    const Sprite& For(Vec2 screenSize) const;
 };
 
 class SpriteAtlas {

@@ -189,10 +189,13 @@ private:
             x_ = shelfHeight_ = 0;
         }
         if (pages_.empty() || y_ + height > GlyphPage::kSize) {
-            pages_.emplace_back().pixels.resize(GlyphPage::kSize * GlyphPage::kSize);
+            pages_.emplace_back();
             x_ = y_ = shelfHeight_ = 0;
         }
         shelfHeight_ = std::max(shelfHeight_, height);
+        // A screen of a few words takes a few shelves, not the whole page of four megabytes.
+        auto& pixels = pages_.back().pixels;
+        pixels.resize(std::max(pixels.size(), static_cast<std::size_t>(y_ + height) * GlyphPage::kSize));
     }
 
     std::deque<GlyphPage> pages_;
@@ -209,6 +212,10 @@ std::vector<ShapedCharacter> Shape(std::u32string_view text) {
         ShapeRun(face, text.substr(start, end - start), std::span(shaped).subspan(start));
     }
     return shaped;
+}
+
+void CheckFonts() {
+    for (int face = 0; face < static_cast<int>(kFontFiles.size()); ++face) Face(face);
 }
 
 const GlyphField& FieldOf(const Glyph& glyph) {

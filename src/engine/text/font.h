@@ -27,6 +27,9 @@ struct ShapedCharacter {
 
 // One entry for each character. Throws when the fonts are missing.
 std::vector<ShapedCharacter> Shape(std::u32string_view text);
+// Throws when a font is missing. A font's tables are read only once text needs them: the fallback's are a megabyte,
+// and most screens never need it.
+void CheckFonts();
 
 struct GlyphField {
     static constexpr float kPixelsPerEm = 64;

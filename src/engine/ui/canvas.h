@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 
 // The outermost canvas covers the screen, scaled so that the reference screen just fits: its rectangle is at least
@@ -7,7 +8,7 @@
 // nodes' drawing and hits on and off (they go on running), and may lift them to a sorting order of its own.
 class Canvas : public Component {
 public:
-    static constexpr Vec2 kReferenceSize{720, 1280};
+    static constexpr Vec2 kReferenceSize = kReferenceScreen;
 
     explicit Canvas(int sortingOrder = 0) : Component(Role::Canvas), sortingOrder(sortingOrder) {}
 

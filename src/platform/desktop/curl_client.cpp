@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::size_t kLargestReply = 16 << 20;
 
-// libcurl is loaded by the client's own thread, since with the libraries that it needs in turn it is some thirty, and
-// the first frame never needs it. Null when it cannot be loaded.
+// libcurl is loaded by the client's own thread when the first request comes, since with the libraries that it needs
+// in turn it is some thirty, and the first frame never needs it: while one thread loads a library, no other can start
+// a thread or load one. Null when it cannot be loaded.
 struct Curl {
     static const Curl* Load() {
         static const Curl* const loaded = [] {
@@ -103,7 +104,7 @@ struct Transfer {
     char error[CURL_ERROR_SIZE] = "";
 };
 
-// Requests wait until the worker has loaded libcurl; only the worker calls it.
+// Requests wait until the worker has loaded libcurl, which it does for the first of them; only the worker calls it.
 class CurlClient final : public HttpClient {
 public:
     CurlClient() {
@@ -139,6 +140,11 @@ public:
 
 private:
     void Work() {
+        {
+            std::unique_lock lock(mutex_);
+            woken_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+            if (closing_) return;
+        }
         const Curl* curl = Curl::Load();
         if (!curl) return Refuse();
         curl->global_init(CURL_GLOBAL_DEFAULT);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -132,9 +134,100 @@ void UploadPage(const Texture& page) {
     if (failure) std::rethrow_exception(failure);
 }
 
+// Four bytes a pixel, and a third more for the smaller level.
+std::size_t BytesOf(const Texture& page) {
+    return std::size_t(page.width) * page.height * 16 / 3;
+}
+
+// One smaller level is enough for a small window; more would bleed across the padding between sprites. It comes baked,
+// since making it here costs a software driver a tenth of a second the first time. The page is uploaded a band at a
+// time, so that its pixels are held once, in the texture.
+void UploadInto(GLuint texture, const Texture& page) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    AllocateMapped([&] {
+        glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
+        UploadPage(page);
+    });
+    GlSampling(GL_LINEAR_MIPMAP_NEAREST);
+}
+
 }  // namespace
 
-GlRenderer::GlRenderer()
+// Making a page's texture, which a software driver fills with zeros, and filling it again take as long as drawing the
+// model sheets or longer. Each upload is started before the sheets are drawn and finished, on the uploading thread's
+// context, before a batch binds its page; textures are made and deleted on the drawing thread alone.
+class GlRenderer::PageUploads {
+public:
+    explicit PageUploads(std::function<void(bool)> context) {
+        thread_ = std::thread([this, context = std::move(context)] {
+            context(true);
+            Work();
+            context(false);
+        });
+    }
+    PageUploads(const PageUploads&) = delete;
+    PageUploads& operator=(const PageUploads&) = delete;
+    ~PageUploads() {
+        {
+            const std::scoped_lock lock(mutex_);
+            closing_ = true;
+            waiting_.clear();
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    void Start(const Texture& page, GLuint texture) {
+        const std::scoped_lock lock(mutex_);
+        waiting_.emplace_back(&page, texture);
+        ++unfinished_[&page];
+        failures_.erase(&page);
+        changed_.notify_all();
+    }
+
+    // Waits until the page's uploads, if any were started, have finished, and throws if the last one failed.
+    void Finish(const Texture& page) {
+        std::unique_lock lock(mutex_);
+        if (!unfinished_.contains(&page)) return;
+        changed_.wait(lock, [&] { return unfinished_[&page] == 0; });
+        unfinished_.erase(&page);
+        if (const auto failed = failures_.extract(&page)) std::rethrow_exception(failed.mapped());
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return closing_ || !waiting_.empty(); });
+            if (waiting_.empty()) break;
+            const auto [page, texture] = waiting_.front();
+            waiting_.pop_front();
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                UploadInto(texture, *page);
+                glFinish();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            --unfinished_[page];
+            if (failure) failures_[page] = failure;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::pair<const Texture*, GLuint>> waiting_;
+    // A page let go while it was being uploaded may be started again before that upload ends.
+    std::map<const Texture*, int> unfinished_;
+    std::map<const Texture*, std::exception_ptr> failures_;
+    bool closing_ = false;
+    std::thread thread_;
+};
+
+GlRenderer::GlRenderer(std::function<void(bool)> uploadContext)
     : plain_(kQuadVertex, Fragment(kPlain)),
       sprite_(kQuadVertex, Fragment(kSprite)),
       shrunkSprite_(kQuadVertex, Fragment(kShrunkSprite)),
@@ -149,11 +242,19 @@ GlRenderer::GlRenderer()
     GlAttribute(3, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, extra));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    if (uploadContext) uploads_ = std::make_unique<PageUploads>(std::move(uploadContext));
 }
+
+GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
     MarkPagesInUse(list);
     models_.Fit(list.ModelSheets());
+    // The models' sheets are drawn just before the first of them is painted, so that a software driver's threads fill
+    // what lies beneath while this one poses the models and sorts their triangles; but while pages are being uploaded,
+    // which what lies beneath may be waiting for, they are drawn first, as the uploads go on.
+    bool sheetsDrawn = StartUploads(list);
+    if (sheetsDrawn) models_.Draw(list.ModelSheets());
 
     const Vec2 size = list.ScreenSize();
     const Color background = list.Background();
@@ -165,9 +266,6 @@ void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
     glEnable(GL_SCISSOR_TEST);
 
     Upload(list);
-    // The models' sheets are drawn just before the first of them is painted, so that a software driver's threads fill
-    // what lies beneath while this one poses the models and sorts their triangles.
-    bool sheetsDrawn = false;
     std::size_t firstQuad = 0;
     for (const DrawBatch& batch : list.Batches()) {
         if (batch.state.kind == DrawState::Kind::Model && !sheetsDrawn) {
@@ -219,6 +317,12 @@ void GlRenderer::Upload(const DrawList& list) {
     for (const DrawBatch& batch : list.Batches()) {
         const auto first = quads_.insert(quads_.end(), batch.quads.begin(), batch.quads.end());
         if (batch.state.kind == DrawState::Kind::Model) models_.OntoTexture({first, quads_.end()}, batch.state.sheet);
+        if (batch.state.glyphs) {
+            const float scale = GlyphPage::kSize / static_cast<float>(FitGlyphTexture(*batch.state.glyphs).rows);
+            for (DrawQuad& quad : std::span(first, quads_.end())) {
+                for (DrawVertex& vertex : quad) vertex.uv.y *= scale;
+            }
+        }
     }
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -254,37 +358,65 @@ const GlProgram& GlRenderer::ProgramFor(const DrawState& state) const {
     return state.texture || state.kind == DrawState::Kind::Model ? sprite_ : plain_;
 }
 
+bool GlRenderer::StartUploads(const DrawList& list) {
+    if (!uploads_) return false;
+    bool started = false;
+    for (const DrawBatch& batch : list.Batches()) {
+        const Texture* page = batch.state.texture;
+        if (!page || textures_.contains(page)) continue;
+        const std::size_t bytes = BytesOf(*page);
+        MakeRoomFor(bytes);
+        PageTexture& entry = textures_[page];
+        entry.lastDrawn = draws_;
+        entry.bytes = bytes;
+        pageBytes_ += bytes;
+        uploads_->Start(*page, entry.texture);
+        started = true;
+    }
+    return started;
+}
+
 void GlRenderer::Bind(const Texture& page) {
     if (const auto found = textures_.find(&page); found != textures_.end()) {
+        if (uploads_) {
+            try {
+                uploads_->Finish(page);
+            } catch (...) {
+                pageBytes_ -= found->second.bytes;
+                textures_.erase(found);
+                throw;
+            }
+        }
         glBindTexture(GL_TEXTURE_2D, found->second.texture);
         return;
     }
-    // Four bytes a pixel, and a third more for the smaller level.
-    const std::size_t bytes = std::size_t(page.width) * page.height * 16 / 3;
+    const std::size_t bytes = BytesOf(page);
     MakeRoomFor(bytes);
     PageTexture& entry = textures_[&page];
     entry.lastDrawn = draws_;
     entry.bytes = bytes;
     pageBytes_ += bytes;
+    UploadInto(entry.texture, page);
+}
+
+const GlRenderer::GlyphTexture& GlRenderer::FitGlyphTexture(const GlyphPage& page) {
+    if (const auto found = glyphTextures_.find(&page); found != glyphTextures_.end()) {
+        if (found->second.rows >= page.Height()) return found->second;
+        glyphTextures_.erase(found);
+    }
+    // Made anew, it copies all the page's rows when it is first bound.
+    GlyphTexture& entry = glyphTextures_[&page];
+    entry.rows = std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(page.Height()))), kFewestGlyphRows,
+                            GlyphPage::kSize);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    // One smaller level is enough for a small window; more would bleed across the padding between sprites. It comes
-    // baked, since making it here costs a software driver a tenth of a second the first time. The page is uploaded a
-    // band at a time, so that its pixels are held once, in the texture.
-    AllocateMapped([&] {
-        glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, page.width, page.height);
-        UploadPage(page);
-    });
-    GlSampling(GL_LINEAR_MIPMAP_NEAREST);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphPage::kSize, entry.rows);
+    GlSampling(GL_LINEAR);
+    return entry;
 }
 
 void GlRenderer::Bind(const GlyphPage& page) {
-    const auto [entry, isNew] = glyphTextures_.try_emplace(&page);
-    auto& [texture, changesCopied] = entry->second;
+    auto& [texture, rows, changesCopied] = glyphTextures_.at(&page);
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (isNew) {
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphPage::kSize, GlyphPage::kSize);
-        GlSampling(GL_LINEAR);
-    }
     if (changesCopied == page.changes.size()) return;
     const int first = page.changes[changesCopied].first;
     int end = first;

@@ -4,14 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/render/draw_list.h"
 #include "platform/desktop/gl_models.h"
 
 class GlRenderer {
 public:
-    GlRenderer();
+    // Given a way to make a second context, which shares this one's textures, current on the calling thread (true) and
+    // to let go of it (false), it uploads the pages that a list needs on a thread of its own while it draws the list's
+    // model sheets.
+    explicit GlRenderer(std::function<void(bool current)> uploadContext = {});
+    ~GlRenderer();
 
     // Into the bound framebuffer, with the list's bottom left corner at `origin`.
     void Draw(const DrawList& list, Vec2 origin = {});
@@ -29,16 +35,25 @@ private:
     static constexpr std::uint64_t kKeepDraws = 300;
     static constexpr std::size_t kBudgetBytes = std::size_t{56} << 20;
 
+    // A glyph page's texture holds the rows that its glyphs have reached, as many as a power of two, so that texture
+    // coordinates scale onto it exactly, and is made again, larger, when they reach further.
     struct GlyphTexture {
         GlTexture texture;
+        int rows = 0;
         std::size_t changesCopied = 0;
     };
+    static constexpr int kFewestGlyphRows = 128;
 
+    class PageUploads;
+
+    // Whether it started any.
+    bool StartUploads(const DrawList& list);
     void Upload(const DrawList& list);
     void Prepare(const DrawState& state, Vec2 screenSize);
     const GlProgram& ProgramFor(const DrawState& state) const;
     void Bind(const Texture& page);
     void Bind(const GlyphPage& page);
+    const GlyphTexture& FitGlyphTexture(const GlyphPage& page);
     void MarkPagesInUse(const DrawList& list);
     void MakeRoomFor(std::size_t bytes);
     void ReleaseUnusedPages();
@@ -53,4 +68,5 @@ private:
     std::uint64_t draws_ = 0;
     std::size_t pageBytes_ = 0;
     std::map<const GlyphPage*, GlyphTexture> glyphTextures_;
+    std::unique_ptr<PageUploads> uploads_;
 };

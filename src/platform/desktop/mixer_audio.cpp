@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <array>
-#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -24,7 +23,7 @@ constexpr float kLongestKeptEffect = 3;
 constexpr int kRate = 44100, kSpeakers = 2;
 
 // SDL_mixer is loaded once SDL has found a sound device, by the thread that opens it: with the libraries that it needs
-// in turn it is some sixty. Null when it cannot be loaded.
+// in turn it is some sixty, which a machine without sound never needs. Null when it cannot be loaded.
 struct Mixer {
     static const Mixer* Load() {
         static const Mixer* const loaded = [] {
@@ -71,18 +70,20 @@ struct Mixer {
 };
 
 // Opening the device takes a tenth of a second, and so does finding that there is none, so it is opened beside the
-// first frames: until it is open, effects are not heard and music waits for it. Tunes are decoded as they play, on
-// SDL_mixer's music hook, so that two of them can overlap; effects are decoded ahead on channels of their own.
+// first frames: until it is open, effects are not heard and music waits for it; without one, music is let go. Tunes
+// are decoded as they play, on SDL_mixer's music hook, so that two of them can overlap; effects are decoded when first
+// played, in well under a millisecond, on channels of their own. Decoded, the effects take a few megabytes, and a
+// screen plays only a few of them.
 class MixerAudio final : public AudioDevice {
 public:
     explicit MixerAudio(const AudioClips& clips) {
         for (const AudioClip& clip : clips.music) tuneFiles_.insert(clip.file);
         for (const AudioClip& clip : clips.effects) sounds_[clip.file].passing = clip.length > kLongestKeptEffect;
         opener_ = std::thread([this] {
-            if (Open()) {
-                for (const auto& [file, sound] : sounds_) {
-                    if (!closing_ && !sound.passing) Decode(file);
-                }
+            if (!Open()) {
+                const std::scoped_lock lock(mutex_, tunesMutex_);
+                silent_ = true;
+                tunes_.clear();
             }
             // SDL keeps what it notes for a thread, such as its last error, until the thread says it is done.
             SDL_TLSCleanup();
@@ -90,7 +91,6 @@ public:
     }
 
     ~MixerAudio() override {
-        closing_ = true;
         opener_.join();
         if (!open_) return;
         mix_->HookMusic(nullptr, nullptr);
@@ -171,9 +171,21 @@ private:
         bool paused = false, fitted = false;
     };
 
+    // Whether SDL's driver has a device to play on. Its list of them tells at once, but a driver may list none and
+    // still open its default one, which only trying can tell.
+    static bool HasDevice() {
+        if (SDL_GetNumAudioDevices(0) > 0) return true;
+        SDL_AudioSpec wanted{.freq = kRate, .format = AUDIO_S16SYS, .channels = kSpeakers, .samples = 1024};
+        SDL_AudioSpec given;
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(
+            nullptr, 0, &wanted, &given, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        if (device != 0) SDL_CloseAudioDevice(device);
+        return device != 0;
+    }
+
     bool Open() {
         // SDL's audio subsystem is opened and closed only here and in the destructor, which waits for this thread.
-        const bool found = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const bool found = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && HasDevice();
         const Mixer* mixer = found ? Mixer::Load() : nullptr;
         if (!mixer || mixer->OpenAudio(kRate, AUDIO_S16SYS, kSpeakers, 1024) != 0) {
             Log::Warning("Playing without sound: {0}", found && !mixer ? "SDL_mixer cannot be loaded" : SDL_GetError());
@@ -193,11 +205,13 @@ private:
     }
 
     Voice PlayTune(const std::string& file, float volume) {
+        if (IsSilent()) return 0;
         auto stream = LoopingTune::Open(file);
         if (!stream) return 0;
         Tune tune{.stream = std::move(stream)};
         tune.volume = static_cast<int>(Clamp01(volume) * MIX_MAX_VOLUME);
         const std::scoped_lock lock(mutex_, tunesMutex_);
+        if (silent_) return 0;
         tune.voice = ++lastVoice_;
         tunes_.push_back(std::move(tune));
         return lastVoice_;
@@ -270,6 +284,11 @@ private:
         }
     }
 
+    bool IsSilent() {
+        const std::scoped_lock lock(tunesMutex_);
+        return silent_;
+    }
+
     bool OnTune(Voice voice, const auto& action) {
         const std::scoped_lock lock(tunesMutex_);
         const auto found = std::ranges::find(tunes_, voice, &Tune::voice);
@@ -297,11 +316,12 @@ private:
     // Guards the tunes and what follows, against the audio thread; it is never held while calling SDL_mixer.
     std::mutex tunesMutex_;
     std::vector<Tune> tunes_;
+    // Set once no device could be opened.
+    bool silent_ = false;
     bool suspended_ = false;
     std::vector<std::int16_t> samples_;
     // The device's, set before the audio thread first mixes.
     int rate_ = 0, speakers_ = 0, master_ = MIX_MAX_VOLUME;
-    std::atomic<bool> closing_ = false;
     std::thread opener_;
 };
 

@@ -5,6 +5,7 @@
 #include <EGL/eglext.h>
 #include <stb_image_write.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/desktop/gl_renderer.h"
@@ -28,7 +29,8 @@ void Screenshot::SavePng(const std::string& path) const {
     }
 }
 
-Offscreen::Offscreen(Vec2 size) : width_(static_cast<int>(size.x)), height_(static_cast<int>(size.y)) {
+Offscreen::Offscreen(Vec2 size, bool uploadsBeside)
+    : width_(static_cast<int>(size.x)), height_(static_cast<int>(size.y)) {
     // clang-format off
     const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
                              EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
@@ -46,13 +48,23 @@ Offscreen::Offscreen(Vec2 size) : width_(static_cast<int>(size.x)), height_(stat
     if (!surface_ || !context_ || !eglMakeCurrent(display_, surface_, surface_, context_)) {
         throw std::runtime_error("Cannot draw: this machine offers no OpenGL ES 3 without a display");
     }
-    renderer_ = std::make_unique<GlRenderer>();
+    std::function<void(bool)> uploadContext;
+    if (uploadsBeside) {
+        uploadContext_ = eglCreateContext(display_, config, context_, version);
+        if (!uploadContext_) throw std::runtime_error("Cannot make a second context that shares the first one's");
+        uploadContext = [this](bool current) {
+            eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, current ? uploadContext_ : EGL_NO_CONTEXT);
+            if (!current) eglReleaseThread();
+        };
+    }
+    renderer_ = std::make_unique<GlRenderer>(std::move(uploadContext));
 }
 
 // The display stays initialised: ending it unloads the driver, which then leaks and is slow to load again.
 Offscreen::~Offscreen() {
     renderer_.reset();
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (uploadContext_) eglDestroyContext(display_, uploadContext_);
     eglDestroyContext(display_, context_);
     eglDestroySurface(display_, surface_);
 }

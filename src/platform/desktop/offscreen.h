@@ -24,8 +24,9 @@ struct Screenshot {
 // One at a time, and not beside a window.
 class Offscreen {
 public:
-    // Throws when the machine has no OpenGL ES 3.
-    explicit Offscreen(Vec2 size);
+    // Throws when the machine has no OpenGL ES 3. With `uploadsBeside`, pages are uploaded on a thread of their own
+    // through a second context, as a window's are.
+    explicit Offscreen(Vec2 size, bool uploadsBeside = false);
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
     ~Offscreen();
@@ -39,5 +40,6 @@ private:
     void* display_ = nullptr;
     void* surface_ = nullptr;
     void* context_ = nullptr;
+    void* uploadContext_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -72,46 +73,86 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error("There is no display to open a window on. brightmoor-drive plays without one.");
     }
+    const Vec2 points = size ? *size : SizeForDesktop();
+    pixels_ = points;
+    MeasureScreen();
+    lastFrame_ = nextFrame_ = Now();
+    opener_ = std::thread([this, title, points] {
+        try {
+            Open(title, points);
+        } catch (...) {
+            openFailure_ = std::current_exception();
+        }
+        // SDL keeps what it notes for a thread, such as its last error, until the thread says it is done.
+        SDL_TLSCleanup();
+        opened_ = true;
+    });
+}
+
+Window::~Window() {
+    try {
+        FinishOpening();
+    } catch (const std::exception&) {
+        // It was reported to whoever asked for the window first.
+    }
+    Close();
+}
+
+void Window::Open(const std::string& title, Vec2 points) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-
-    const Vec2 points = size ? *size : SizeForDesktop();
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(points.x), static_cast<int>(points.y),
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-    if (!context_) {
-        const std::string message = Format("Cannot open a window with OpenGL ES 3: {0}", SDL_GetError());
-        Close();
-        throw std::runtime_error(message);
-    }
+    if (!context_) throw std::runtime_error(Format("Cannot open a window with OpenGL ES 3: {0}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, 180, 320);
     SDL_StopTextInput();
-    renderer_ = std::make_unique<GlRenderer>();
-    MeasureScreen();
-    lastFrame_ = nextFrame_ = Now();
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    uploadContext_ = SDL_GL_CreateContext(window_);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(window_, context_);
+    // Without it, pages are uploaded as they are first drawn.
+    std::function<void(bool)> uploadContext;
+    if (uploadContext_) {
+        uploadContext = [this](bool current) {
+            SDL_GL_MakeCurrent(window_, current ? uploadContext_ : nullptr);
+            if (!current) SDL_TLSCleanup();
+        };
+    }
+    renderer_ = std::make_unique<GlRenderer>(std::move(uploadContext));
+    SDL_GL_MakeCurrent(window_, nullptr);
 }
 
-Window::~Window() {
-    Close();
+void Window::FinishOpening() {
+    if (!opener_.joinable()) return;
+    opener_.join();
+    if (context_) SDL_GL_MakeCurrent(window_, context_);
+    if (openFailure_) std::rethrow_exception(openFailure_);
+    MeasureScreen();
 }
 
 void Window::Close() {
     renderer_.reset();
+    if (uploadContext_) SDL_GL_DeleteContext(uploadContext_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
+    context_ = uploadContext_ = nullptr;
+    window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::MeasureScreen() {
     int width = 0, height = 0, pointsWide = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
-    SDL_GetWindowSize(window_, &pointsWide, nullptr);
-    pixels_ = {static_cast<float>(width), static_cast<float>(height)};
-    pixelsPerPoint_ = pixels_.x / static_cast<float>(pointsWide);
+    if (window_) {
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        SDL_GetWindowSize(window_, &pointsWide, nullptr);
+        pixels_ = {static_cast<float>(width), static_cast<float>(height)};
+        pixelsPerPoint_ = pixels_.x / static_cast<float>(pointsWide);
+    }
     const Vec2 size{std::min(pixels_.x, std::round(pixels_.y * kWidestShape)),
                     std::min(pixels_.y, std::round(pixels_.x / kNarrowestShape))};
     const Vec2 corner{std::floor((pixels_.x - size.x) / 2), std::floor((pixels_.y - size.y) / 2)};
@@ -124,6 +165,7 @@ Vec2 Window::ToScreen(int x, int y) const {
 }
 
 void Window::SetTextInput(std::optional<Rect> field) {
+    FinishOpening();
     if (!field) {
         composing_ = false;
         SDL_StopTextInput();
@@ -138,16 +180,21 @@ void Window::SetTextInput(std::optional<Rect> field) {
 }
 
 std::string Window::Clipboard() const {
+    if (!window_ || opener_.joinable()) return "";
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
 }
 
 std::vector<InputEvent> Window::PollInput() {
+    // Nothing can have happened to a window that is not there yet.
+    if (!opened_) return {};
+    FinishOpening();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     return std::exchange(input_, {});
 }
 
 void Window::SleepWhileMinimized() {
+    FinishOpening();
     for (SDL_Event event; minimized_ && !closed_ && SDL_WaitEvent(&event);) Handle(event);
 }
 
@@ -205,6 +252,7 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::Present(const DrawList& list) {
+    FinishOpening();
     if (std::exchange(appliedVerticalSync_, verticalSync) != verticalSync) SDL_GL_SetSwapInterval(verticalSync);
     if (neverSleep == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
         (neverSleep ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();

@@ -2,9 +2,12 @@
 // that screen between dark margins. The left mouse button is the finger.
 #pragma once
 
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/device/platform.h"
@@ -14,9 +17,13 @@ class GlRenderer;
 struct SDL_Window;
 union SDL_Event;
 
+// Opening the window takes SDL and the graphics driver a tenth of a second or more, and the game can start meanwhile:
+// the window is opened on a thread of its own, and until it is open the game sees the screen that it asked for and no
+// input. Once the window is open only the thread that made the Window calls SDL or draws.
 class Window final : public Display {
 public:
-    // Without a size, as large as suits the desktop. Throws when there is no display or no OpenGL ES 3.
+    // Without a size, as large as suits the desktop. Throws when there is no display; the first call that needs the
+    // window throws when it cannot be opened with OpenGL ES 3.
     Window(const std::string& title, std::optional<Vec2> size);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -37,13 +44,21 @@ public:
     float WaitForFrame();
 
 private:
+    void Open(const std::string& title, Vec2 points);
+    // Waits until the window is open, and draws on it from this thread from then on. Throws when it could not be.
+    void FinishOpening();
     void Handle(const SDL_Event& event);
     void MeasureScreen();
     Vec2 ToScreen(int x, int y) const;
     void Close();
 
+    std::thread opener_;
+    std::atomic<bool> opened_ = false;
+    std::exception_ptr openFailure_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // Shares the first one's textures, and uploads pages on the renderer's thread for that.
+    void* uploadContext_ = nullptr;
     std::unique_ptr<GlRenderer> renderer_;
     // The game's screen within the window's pixels.
     Rect screen_;

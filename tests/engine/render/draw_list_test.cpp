@@ -40,4 +40,27 @@ TEST(DrawLists, OnlyPicturesThatAScreenPixelCrossesTwoOfThePagesPixelsOfChooseAL
     }
 }
 
+// The title is baked a second time at its size: a screen no larger than the reference screen draws it from that page,
+// a larger one from the finer page, and pictures baked once from their own page on every screen.
+TEST(DrawLists, DrawAPictureFromThePageThatSuitsTheScreen) {
+    const Sprite& logo = *FindSprite("title_logo");
+    ASSERT_NE(logo.atReference, nullptr);
+    const Texture* small = logo.atReference->texture;
+    const struct {
+        Vec2 screen;
+        const Texture* logoPage;
+    } cases[] = {{{720, 1280}, small},         {{512, 640}, small},          {{720, 1600}, small},
+                 {{1080, 2400}, logo.texture}, {{1536, 2048}, logo.texture}, {{800, 1280}, small}};
+    for (const auto& [screen, logoPage] : cases) {
+        DrawList list;
+        list.Begin(screen, {});
+        list.AddSprite(logo, {}, {{0, 0}, logo.size}, {});
+        list.AddTriangle(logo, {}, {{0, 0}, logo.size}, {}, {Vec2{0, 0}, {1, 0}, {0, 1}});
+        list.AddSprite(WhiteSprite(), {}, {{0, 0}, WhiteSprite().size}, {});
+        std::vector<const Texture*> pages;
+        for (const DrawBatch& batch : list.Batches()) pages.push_back(batch.state.texture);
+        EXPECT_EQ(pages, (std::vector{logoPage, WhiteSprite().texture})) << screen.x << "x" << screen.y;
+    }
+}
+
 }  // namespace

@@ -46,4 +46,35 @@ TEST(Sprites, AMissingNameIsReportedAndADamagedPageThrows) {
     EXPECT_THROW(page.LoadPixels(), std::runtime_error);
 }
 
+// Baked a second time at the reference screen's size, a picture keeps everything but its page and its place there.
+TEST(Sprites, APictureBakedAgainAtTheReferenceSizeIsTheSameSizeOnlyCoarser) {
+    int baked = 0;
+    for (const Sprite& sprite : SpriteAtlas::Load("ui").sprites) {
+        if (!sprite.atReference) continue;
+        ++baked;
+        const Sprite& small = *sprite.atReference;
+        EXPECT_EQ(small.name, sprite.name);
+        EXPECT_EQ(small.size, sprite.size);
+        EXPECT_EQ(small.border, sprite.border);
+        EXPECT_EQ(small.opaque, sprite.opaque);
+        EXPECT_EQ(small.parts, sprite.parts) << sprite.name;
+        EXPECT_EQ(small.atReference, nullptr);
+        EXPECT_NE(small.texture, sprite.texture);
+        const float pixels = std::abs(small.uv.Width()) * static_cast<float>(small.texture->width);
+        EXPECT_LE(pixels, std::ceil(sprite.size.x) + 0.01f) << sprite.name;
+        EXPECT_LE(pixels, std::abs(sprite.uv.Width()) * static_cast<float>(sprite.texture->width) + 0.01f);
+        // A page is upside down in texture coordinates, and both are alike.
+        EXPECT_EQ(small.uv.min.y > small.uv.max.y, sprite.uv.min.y > sprite.uv.max.y);
+    }
+    EXPECT_EQ(baked, 12) << "the title's pictures";
+    const Sprite& logo = *FindSprite("title_logo");
+    EXPECT_NEAR(std::abs(logo.atReference->uv.Width()) * static_cast<float>(logo.atReference->texture->width), 700,
+                0.01);
+    EXPECT_LT(logo.atReference->texture->width * logo.atReference->texture->height,
+              logo.texture->width * logo.texture->height);
+    EXPECT_EQ(&logo.For({720, 1280}), logo.atReference);
+    EXPECT_EQ(&logo.For({1080, 2400}), &logo);
+    EXPECT_EQ(&WhiteSprite().For({720, 1280}), &WhiteSprite());
+}
+
 }  // namespace
