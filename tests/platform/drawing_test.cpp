@@ -26,10 +26,22 @@ protected:
     void Write(std::string_view text, float size, const Rect& box, const TextPaint& paint = {}) {
         LayOutText(text, {.size = size}, box).Draw(list, {}, paint);
     }
+    // A white ball of radius 10 stands for any model.
+    void AddBall(Vec2 at, float scale) {
+        list.AddModel(
+            {.meshes = {{&ball.meshes[0]}}, .skin = {Affine::FromPose(at, {}, Vec3::All(scale))}, .scale = scale},
+            kWhite);
+    }
 
     static constexpr Vec2 kSize{400, 400};
     Offscreen screen{kSize};
     DrawList list;
+    const Model ball = Model::Parse(R"(
+bone Root at 0 0 0
+mesh body
+ball Root #ffffff at 0 0 0 size 10 10 10
+)",
+                                    1);
 };
 
 TEST_F(Drawing, BlendsAddsClipsAndSmears) {
@@ -248,22 +260,55 @@ spot #ff0000 at 0 20 size 2 2
 
 }  // namespace
 
+// However many rows of a sheet a frame fills, each model is drawn whole, as it is when alone on the sheet.
+TEST_F(Drawing, DrawsEveryModelOfAFullSheetAsItDrawsItAlone) {
+    const auto add = [&](int index) {
+        AddBall({40 + 80.f * static_cast<float>(index % 5), 40 + 80.f * static_cast<float>(index / 5)}, 3);
+    };
+    constexpr int kModels = 25;
+    for (int i = 0; i < kModels; ++i) add(i);
+    ASSERT_GT(list.ModelSheets().front().extent.y, 150);
+    const Screenshot all = screen.Capture(list);
+    for (int i = 0; i < kModels; ++i) {
+        list.Begin(kSize, kBlack);
+        add(i);
+        const Screenshot alone = screen.Capture(list);
+        int differing = 0, drawn = 0;
+        for (int y = 80 * (i / 5); y < 80 * (i / 5 + 1); ++y) {
+            for (int x = 80 * (i % 5); x < 80 * (i % 5 + 1); ++x) {
+                differing += all.At(x, y) != alone.At(x, y);
+                drawn += alone.At(x, y) != kBlack;
+            }
+        }
+        EXPECT_GT(drawn, 1000) << i;
+        EXPECT_EQ(differing, 0) << i;
+    }
+}
+
+// The sheets are drawn in the middle of the screen's frame, after what lies beneath the first model: that, and what
+// lies above, are painted on the screen even in the frame that makes a sheet.
+TEST_F(Drawing, PaintsAModelBetweenWhatLiesBeneathAndWhatLiesAbove) {
+    list.Begin(kSize, kBlue);
+    Fill({{100, 100}, {300, 300}}, {kRed});
+    AddBall({200, 200}, 5);
+    Fill({{190, 190}, {210, 210}}, {kGreen});
+    const Screenshot shot = screen.Capture(list);
+    EXPECT_EQ(shot.At(20, 20), kBlue);
+    EXPECT_EQ(shot.At(110, 110), kRed);
+    EXPECT_EQ(shot.At(200, 200), kGreen);
+    const Color body = shot.At(200, 230);
+    EXPECT_GT(body.r, 0.8f);
+    EXPECT_GT(body.g, 0.8f);
+    EXPECT_GT(body.b, 0.8f);
+}
+
 // A model's edge against what lies behind it is smooth, large or small.
 TEST_F(Drawing, SmoothsTheEdgesOfAModelLargeOrSmall) {
-    const Model model = Model::Parse(R"(
-bone Root at 0 0 0
-mesh body
-ball Root #ffffff at 0 0 0 size 10 10 10
-)",
-                                     1);
     const Color ink = PosedModel().ink;
     for (const float scale : {4.f, 15.f}) {
         SCOPED_TRACE(scale);
         list.Begin(kSize, kBlack);
-        list.AddModel({.meshes = {{&model.meshes[0]}},
-                       .skin = {Affine::FromPose({200, 200}, {}, Vec3::All(scale))},
-                       .scale = scale},
-                      kWhite);
+        AddBall({200, 200}, scale);
         const Screenshot shot = screen.Capture(list);
         // Along the row through the middle, from the left: black, then ink blended over black, then ink.
         int blended = 0, inked = 0;

@@ -9,11 +9,22 @@ namespace {
 
 constexpr auto kSheetSize = static_cast<GLsizei>(ModelSheet::kSize);
 constexpr GLsizei kSmallestSide = 128;
+// The software driver's tiles.
+constexpr GLsizei kTile = 64;
 
-// The side of a target that holds so much of a sheet, with the pixel cleared around it.
-GLsizei SideFor(float extent) {
-    const auto wanted = static_cast<unsigned>(std::max(0.f, extent)) + 2;
-    return std::clamp(static_cast<GLsizei>(std::bit_ceil(wanted)), kSmallestSide, kSheetSize);
+// So much of a sheet, with the pixel cleared around it.
+GLsizei Wanted(float extent) {
+    return static_cast<GLsizei>(std::max(0.f, extent)) + 2;
+}
+
+// The side of a target's colour that holds what is wanted.
+GLsizei SideFor(GLsizei wanted) {
+    return std::clamp(static_cast<GLsizei>(std::bit_ceil(static_cast<unsigned>(wanted))), kSmallestSide, kSheetSize);
+}
+
+// The side of its depth, which sets how much of the colour is drawn and cleared.
+GLsizei DepthSideFor(GLsizei wanted) {
+    return std::min((wanted + kTile - 1) / kTile * kTile, SideFor(wanted));
 }
 
 constexpr std::string_view kToonVertex = R"(
@@ -44,10 +55,17 @@ GlModelSheets::Target::Target(GLsizei width, GLsizei height) : width(width), hei
     glBindTexture(GL_TEXTURE_2D, color);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     GlSampling(GL_LINEAR);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+}
+
+void GlModelSheets::Target::FitDepth(GLsizei wantedWidth, GLsizei wantedHeight) {
+    if (wantedWidth == depthWidth && wantedHeight == depthHeight) return;
+    depthWidth = wantedWidth;
+    depthHeight = wantedHeight;
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, depthWidth, depthHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
@@ -59,23 +77,27 @@ GlModelSheets::GlModelSheets() : toon_(kToonVertex, kToonFragment) {
     GlAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), offsetof(ToonVertex, color));
 }
 
-void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
+void GlModelSheets::Fit(std::span<const ModelSheet> sheets) {
+    // A new target binds its framebuffer.
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     for (std::size_t i = 0; i < sheets.size(); ++i) Fit(i, sheets[i]);
     sheetsNeeded_ = std::max(sheetsNeeded_, sheets.size());
     if (++draws_ % kRefitDraws == 0) Refit();
-    if (sheets.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, screen);
-        return;
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+}
 
+void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
+    if (sheets.empty()) return;
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     toon_.Use();
     glUniform1f(toon_.Uniform("sheetSize"), ModelSheet::kSize);
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glViewport(0, 0, kSheetSize, kSheetSize);
     glClearColor(0, 0, 0, 0);
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
@@ -96,7 +118,8 @@ void GlModelSheets::OntoTexture(std::span<DrawQuad> quads, std::size_t sheet) co
 }
 
 void GlModelSheets::Fit(std::size_t index, const ModelSheet& sheet) {
-    const GLsizei width = SideFor(sheet.extent.x), height = SideFor(sheet.extent.y);
+    const GLsizei wantedX = Wanted(sheet.extent.x), wantedY = Wanted(sheet.extent.y);
+    const GLsizei width = SideFor(wantedX), height = SideFor(wantedY);
     if (index == targets_.size()) targets_.push_back(std::make_unique<Target>(width, height));
     Target* target = targets_[index].get();
     if (width > target->width || height > target->height) {
@@ -106,32 +129,27 @@ void GlModelSheets::Fit(std::size_t index, const ModelSheet& sheet) {
         targets_[index] = std::move(larger);
         target = targets_[index].get();
     }
-    target->neededWidth = std::max(target->neededWidth, width);
-    target->neededHeight = std::max(target->neededHeight, height);
+    target->neededWidth = std::max(target->neededWidth, wantedX);
+    target->neededHeight = std::max(target->neededHeight, wantedY);
+    target->FitDepth(std::max(target->depthWidth, DepthSideFor(wantedX)),
+                     std::max(target->depthHeight, DepthSideFor(wantedY)));
 }
 
 void GlModelSheets::Refit() {
     targets_.resize(std::min(targets_.size(), sheetsNeeded_));
     for (auto& target : targets_) {
-        if (target->neededWidth < target->width || target->neededHeight < target->height) {
-            target = std::make_unique<Target>(target->neededWidth, target->neededHeight);
-        }
+        const GLsizei width = SideFor(target->neededWidth), height = SideFor(target->neededHeight);
+        if (width < target->width || height < target->height) target = std::make_unique<Target>(width, height);
+        target->FitDepth(DepthSideFor(target->neededWidth), DepthSideFor(target->neededHeight));
         target->neededWidth = target->neededHeight = 0;
     }
     sheetsNeeded_ = 0;
 }
 
 void GlModelSheets::Draw(const ModelSheet& sheet) {
-    // Only the cells are read, and clearing all the rest would cost more than drawing the models.
-    glEnable(GL_SCISSOR_TEST);
-    for (const ModelSheet::Cell& cell : sheet.cells) {
-        const auto left = static_cast<GLint>(cell.area.min.x), bottom = static_cast<GLint>(cell.area.min.y);
-        glScissor(left, bottom, static_cast<GLsizei>(std::ceil(cell.area.max.x)) - left,
-                  static_cast<GLsizei>(std::ceil(cell.area.max.y)) - bottom);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
-
+    // Only the cells are read, but a software driver clears a whole framebuffer much faster than rectangles of it,
+    // which it fills like any other shape. The depth, and so the framebuffer, reaches just past the cells.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     triangles_.Clear();
     for (const ModelSheet::Cell& cell : sheet.cells) triangles_.Add(cell);
     const auto& [vertices, indices] = triangles_;

@@ -14,7 +14,9 @@ class GlModelSheets {
 public:
     GlModelSheets();
 
-    // Leaves the same framebuffer bound, but not the viewport, scissor or blending.
+    // Makes a texture of the right size for each sheet; before OntoTexture, and before Draw.
+    void Fit(std::span<const ModelSheet> sheets);
+    // Leaves the same framebuffer bound, but not the viewport, scissor, blending, program or vertex array.
     void Draw(std::span<const ModelSheet> sheets);
     void Bind(std::size_t sheet) const { glBindTexture(GL_TEXTURE_2D, targets_.at(sheet)->color); }
     // The quads' texture coordinates, given on the whole sheet, moved onto the part of it that its texture holds.
@@ -22,16 +24,21 @@ public:
 
 private:
     // Drawn in software, a texture is held in main memory whole, and a frame's models fill only a corner of a sheet.
-    // So a target holds that corner, with sides in powers of two that scale texture coordinates exactly. It grows at
-    // once, shrinks to what the last few seconds needed, and goes when no sheet has used it for as long.
+    // So a target's colour holds that corner, with sides in powers of two that scale texture coordinates exactly. Its
+    // depth is only as large as the corner, in whole tiles of the software driver, which makes the framebuffer as
+    // small, so that a clear fills no more. It grows at once, shrinks to what the last few seconds needed, and goes
+    // when no sheet has used it for as long.
     struct Target {
         Target(GLsizei width, GLsizei height);
+        // Gives it a depth of that size unless it has one.
+        void FitDepth(GLsizei wantedWidth, GLsizei wantedHeight);
 
         GLsizei width, height;
+        GLsizei depthWidth = 0, depthHeight = 0;
         GlTexture color;
         GlRenderbuffer depth;
         GlFramebuffer framebuffer;
-        // The largest corner that a frame has needed since the last refit.
+        // The largest corner that a frame has needed since the last refit, in pixels.
         GLsizei neededWidth = 0, neededHeight = 0;
     };
     static constexpr std::uint64_t kRefitDraws = 300;

@@ -249,12 +249,17 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
     MarkPagesInUse(list);
-    StartUploads(list);
-    models_.Draw(list.ModelSheets());
+    models_.Fit(list.ModelSheets());
+    // The models' sheets are drawn just before the first of them is painted, so that a software driver's threads fill
+    // what lies beneath while this one poses the models and sorts their triangles; but while pages are being uploaded,
+    // which what lies beneath may be waiting for, they are drawn first, as the uploads go on.
+    bool sheetsDrawn = StartUploads(list);
+    if (sheetsDrawn) models_.Draw(list.ModelSheets());
 
     const Vec2 size = list.ScreenSize();
     const Color background = list.Background();
-    glViewport(Pixels(origin.x), Pixels(origin.y), Pixels(size.x), Pixels(size.y));
+    const auto toScreen = [&] { glViewport(Pixels(origin.x), Pixels(origin.y), Pixels(size.x), Pixels(size.y)); };
+    toScreen();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -263,6 +268,13 @@ void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
     Upload(list);
     std::size_t firstQuad = 0;
     for (const DrawBatch& batch : list.Batches()) {
+        if (batch.state.kind == DrawState::Kind::Model && !sheetsDrawn) {
+            models_.Draw(list.ModelSheets());
+            sheetsDrawn = true;
+            toScreen();
+            glEnable(GL_SCISSOR_TEST);
+            glBindVertexArray(layout_);
+        }
         Scissor(batch.state.clip, origin);
         Prepare(batch.state, size);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads.size() * kIndicesPerQuad), GL_UNSIGNED_INT,
@@ -346,8 +358,9 @@ const GlProgram& GlRenderer::ProgramFor(const DrawState& state) const {
     return state.texture || state.kind == DrawState::Kind::Model ? sprite_ : plain_;
 }
 
-void GlRenderer::StartUploads(const DrawList& list) {
-    if (!uploads_) return;
+bool GlRenderer::StartUploads(const DrawList& list) {
+    if (!uploads_) return false;
+    bool started = false;
     for (const DrawBatch& batch : list.Batches()) {
         const Texture* page = batch.state.texture;
         if (!page || textures_.contains(page)) continue;
@@ -358,7 +371,9 @@ void GlRenderer::StartUploads(const DrawList& list) {
         entry.bytes = bytes;
         pageBytes_ += bytes;
         uploads_->Start(*page, entry.texture);
+        started = true;
     }
+    return started;
 }
 
 void GlRenderer::Bind(const Texture& page) {

@@ -46,7 +46,8 @@ private:
 
     class PageUploads;
 
-    void StartUploads(const DrawList& list);
+    // Whether it started any.
+    bool StartUploads(const DrawList& list);
     void Upload(const DrawList& list);
     void Prepare(const DrawState& state, Vec2 screenSize);
     const GlProgram& ProgramFor(const DrawState& state) const;
