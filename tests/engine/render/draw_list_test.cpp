@@ -4,10 +4,11 @@
 
 namespace {
 
-// Whether the one batch of a list holding the white square, placed so, chooses a level of its page for each pixel.
+// Whether the one batch of a list holding the white square, placed so, chooses a level of its page for each pixel. The
+// screen is larger than the reference screen, so that the square is drawn from its finer page.
 bool IsDrawnShrunk(const Affine& toScreen, const Rect& part = {{0, 0}, {1, 1}}) {
     DrawList list;
-    list.Begin({400, 400}, {});
+    list.Begin({1080, 1920}, {});
     list.AddSprite(WhiteSprite(), toScreen, {{0, 0}, WhiteSprite().size}, {}, part);
     EXPECT_EQ(list.Batches().size(), 1u);
     return list.Batches().front().state.shrunk;
@@ -41,10 +42,12 @@ TEST(DrawLists, OnlyPicturesThatAScreenPixelCrossesTwoOfThePagesPixelsOfChooseAL
 }
 
 // The title is baked a second time at its size: a screen no larger than the reference screen draws it from that page,
-// a larger one from the finer page, and pictures baked once from their own page on every screen.
+// a larger one from the finer page, and pictures baked once (the shop's) from their own page on every screen.
 TEST(DrawLists, DrawAPictureFromThePageThatSuitsTheScreen) {
     const Sprite& logo = *FindSprite("title_logo");
+    const Sprite& once = *FindSprite("bt_shop_1_1");
     ASSERT_NE(logo.atReference, nullptr);
+    ASSERT_EQ(once.atReference, nullptr);
     const Texture* small = logo.atReference->texture;
     const struct {
         Vec2 screen;
@@ -56,10 +59,10 @@ TEST(DrawLists, DrawAPictureFromThePageThatSuitsTheScreen) {
         list.Begin(screen, {});
         list.AddSprite(logo, {}, {{0, 0}, logo.size}, {});
         list.AddTriangle(logo, {}, {{0, 0}, logo.size}, {}, {Vec2{0, 0}, {1, 0}, {0, 1}});
-        list.AddSprite(WhiteSprite(), {}, {{0, 0}, WhiteSprite().size}, {});
+        list.AddSprite(once, {}, {{0, 0}, once.size}, {});
         std::vector<const Texture*> pages;
         for (const DrawBatch& batch : list.Batches()) pages.push_back(batch.state.texture);
-        EXPECT_EQ(pages, (std::vector{logoPage, WhiteSprite().texture})) << screen.x << "x" << screen.y;
+        EXPECT_EQ(pages, (std::vector{logoPage, once.texture})) << screen.x << "x" << screen.y;
     }
 }
 

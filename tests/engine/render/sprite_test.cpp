@@ -66,7 +66,11 @@ TEST(Sprites, APictureBakedAgainAtTheReferenceSizeIsTheSameSizeOnlyCoarser) {
         // A page is upside down in texture coordinates, and both are alike.
         EXPECT_EQ(small.uv.min.y > small.uv.max.y, sprite.uv.min.y > sprite.uv.max.y);
     }
-    EXPECT_EQ(baked, 12) << "the title's pictures";
+    // The title's twelve pictures and the common ones, the white square among them; not the shop's.
+    EXPECT_GT(baked, 12);
+    EXPECT_NE(FindSprite("title_carpet")->atReference, nullptr);
+    EXPECT_NE(WhiteSprite().atReference, nullptr);
+    EXPECT_EQ(FindSprite("bt_shop_1_1")->atReference, nullptr);
     const Sprite& logo = *FindSprite("title_logo");
     EXPECT_NEAR(std::abs(logo.atReference->uv.Width()) * static_cast<float>(logo.atReference->texture->width), 700,
                 0.01);
@@ -74,7 +78,7 @@ TEST(Sprites, APictureBakedAgainAtTheReferenceSizeIsTheSameSizeOnlyCoarser) {
               logo.texture->width * logo.texture->height);
     EXPECT_EQ(&logo.For({720, 1280}), logo.atReference);
     EXPECT_EQ(&logo.For({1080, 2400}), &logo);
-    EXPECT_EQ(&WhiteSprite().For({720, 1280}), &WhiteSprite());
+    EXPECT_EQ(&FindSprite("bt_shop_1_1")->For({720, 1280}), FindSprite("bt_shop_1_1"));
 }
 
 }  // namespace
