@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "baker/baker.h"
@@ -67,15 +68,25 @@ int CellSize(int pixels) {
     return (pixels + 3 * kPadding - 1) / kPadding * kPadding;
 }
 
-bool Place(std::vector<Cell>& cells, int width) {
+bool Place(std::vector<Cell>& cells, int width, int heuristic = STBRP_HEURISTIC_Skyline_default) {
     std::vector<stbrp_node> nodes(kPageSize);
     stbrp_context context;
     stbrp_init_target(&context, width, kPageSize, nodes.data(), kPageSize);
+    stbrp_setup_heuristic(&context, heuristic);
     return stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) != 0;
 }
 
-// Takes as many of the waiting cells as fit on a page, and places them on the narrowest page that holds them. The
-// pieces of a picture go on one page, since its sprite has one texture.
+// The width and height of the page that the placed cells need.
+std::array<int, 2> Extent(const std::vector<Cell>& cells) {
+    std::array<int, 2> extent{};
+    for (const Cell& cell : cells)
+        extent = {std::max(extent[0], cell.x + cell.w), std::max(extent[1], cell.y + cell.h)};
+    return extent;
+}
+
+// Takes as many of the waiting cells as fit on a page, and places them on the page of the fewest pixels that holds
+// them, trying every width, since the game holds all of a page that it draws from. The pieces of a picture go on one
+// page, since its sprite has one texture.
 std::vector<Cell> TakePage(std::vector<Cell>& waiting, const std::vector<Holding>& held) {
     Place(waiting, kPageSize);
     std::vector<int> left;
@@ -89,8 +100,19 @@ std::vector<Cell> TakePage(std::vector<Cell>& waiting, const std::vector<Holding
     std::ranges::copy_if(waiting, std::back_inserter(page), &Cell::was_packed);
     std::erase_if(waiting, [](const Cell& cell) { return cell.was_packed; });
     if (page.empty()) Fail("the pieces of a picture packed by its parts do not fit on one page");
-    for (int width = 128; !Place(page, width);) width += 128;
-    return page;
+    std::vector<Cell> best = page;
+    std::int64_t fewest = std::numeric_limits<std::int64_t>::max();
+    for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+        for (int width = 128; width <= kPageSize; width += 4) {
+            if (!Place(page, width, heuristic)) continue;
+            const auto [x, y] = Extent(page);
+            if (std::int64_t{x} * y < fewest) {
+                fewest = std::int64_t{x} * y;
+                best = page;
+            }
+        }
+    }
+    return best;
 }
 
 // Fills the cell with the picture's pixels from (left, top) on, which may lie outside it, where its edge is repeated.
