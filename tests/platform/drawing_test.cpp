@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "core/log.h"
 #include "core/strings.h"
 #include "engine/render/model.h"
 #include "engine/render/sprite.h"
@@ -213,6 +214,91 @@ TEST_F(Drawing, APictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole) {
         EXPECT_GT(lit, 100) << degrees << " " << scale;
         EXPECT_EQ(different, 0) << degrees << " " << scale;
     }
+}
+
+// A picture packed by its parts, whose pages hold only the squares of it that are not clear, each where it fits, looks
+// from either page as it does whole, however it is placed. What it cannot be drawn as, it is not drawn as at all.
+TEST_F(Drawing, APicturePackedByItsPartsLooksAsItDoesWhole) {
+    const SpriteCatalogue packedByParts(BRIGHTMOOR_BULBS "/parts"), packedWhole(BRIGHTMOOR_BULBS "/whole");
+    const Sprite& packed = packedByParts.atlases.at("ui").sprites.at(0);
+    const Sprite& whole = packedWhole.atlases.at("ui").sprites.at(0);
+    ASSERT_EQ(packed.parts, whole.parts);
+    ASSERT_TRUE(whole.partUvs.empty());
+    ASSERT_NE(packed.atReference, nullptr);
+    ASSERT_NE(whole.atReference, nullptr);
+    // Its full-size page, which a screen larger than the reference one draws from, and the coarser one; the picture
+    // packed whole is drawn whole too.
+    const auto onPage = [](const Sprite& sprite, bool drawnWhole) {
+        Sprite page = sprite;
+        if (drawnWhole) page.parts.clear();
+        page.atReference = nullptr;
+        return page;
+    };
+    const std::array<std::array<Sprite, 2>, 2> pages{
+        {{onPage(packed, false), onPage(whole, true)}, {*packed.atReference, onPage(*whole.atReference, true)}}};
+    for (const auto& [byParts, asWhole] : pages) {
+        EXPECT_EQ(byParts.partUvs.size(), byParts.parts.size());
+        EXPECT_LT(byParts.texture->width * byParts.texture->height,
+                  asWhole.texture->width * asWhole.texture->height * 2 / 3);
+    }
+
+    struct Case {
+        Vec3 at, degrees, scale{1, 1, 1};
+        Image::Fill fill = Image::Fill::None;
+        bool tiled = false;
+        Vec2 blur;
+    };
+    const auto shoot = [&](const Sprite& sprite, const Case& each) {
+        list.Begin(kSize, kBlack);
+        Image image(&sprite);
+        image.fill = each.fill;
+        image.fillAmount = each.fill == Image::Fill::Vertical ? 0.35f : 0.6f;
+        image.tiled = each.tiled;
+        image.blur = each.blur;
+        image.Draw(list, {Affine::FromPose(each.at, each.degrees, each.scale),
+                          Rect::FromCenter({}, sprite.size * (each.tiled ? Vec2{1.7f, 2.4f} : Vec2{1, 1}))});
+        return screen.Capture(list);
+    };
+    const auto lit = [](const Screenshot& shot) {
+        int count = 0;
+        for (std::size_t at = 0; at < shot.pixels.size(); at += 4) {
+            count += shot.pixels[at] > 0 || shot.pixels[at + 1] > 0 || shot.pixels[at + 2] > 0;
+        }
+        return count;
+    };
+    const Case drawn[] = {{.at = {200, 200, 0}},
+                          {.at = {200.3f, 199.6f, 0}},
+                          {.at = {201, 200, 0}, .scale = {0.45f, 0.45f, 1}},
+                          {.at = {200.5f, 200.25f, 0}, .scale = {0.8f, 0.7f, 1}},
+                          {.at = {200, 200, 0}, .scale = {1.7f, 1.7f, 1}},
+                          {.at = {200, 200, 0}, .scale = {-1, 1, 1}},
+                          {.at = {200, 200, 0}, .fill = Image::Fill::Horizontal},
+                          {.at = {200, 200, 0}, .fill = Image::Fill::Vertical},
+                          {.at = {200, 200, 0}, .scale = {0.9f, 0.9f, 1}, .tiled = true}};
+    for (const auto& [byParts, asWhole] : pages) {
+        for (const Case& each : drawn) {
+            SCOPED_TRACE(testing::Message() << asWhole.texture->file << " at " << each.at.x << "," << each.at.y
+                                            << " by " << each.scale.x << "," << each.scale.y);
+            const Screenshot shot = shoot(byParts, each), expected = shoot(asWhole, each);
+            EXPECT_GT(lit(expected), 500);
+            int different = 0;
+            for (std::size_t at = 0; at < shot.pixels.size(); ++at) different += shot.pixels[at] != expected.pixels[at];
+            EXPECT_EQ(different, 0);
+        }
+    }
+
+    int errors = 0;
+    const Log::Listener listener([&](const Log::Entry& entry) {
+        errors += entry.level == Log::Level::Error && entry.text.find("bulbs") != std::string::npos;
+    });
+    const Case refused[] = {{.at = {200, 200, 0}, .degrees = {0, 0, 30}},
+                            {.at = {200, 200, 0}, .fill = Image::Fill::Radial},
+                            {.at = {200, 200, 0}, .blur = {0, 30}}};
+    for (const Case& each : refused) {
+        EXPECT_GT(lit(shoot(pages[1][1], each)), 500);
+        EXPECT_EQ(lit(shoot(pages[1][0], each)), 0);
+    }
+    EXPECT_GE(errors, 1);
 }
 
 // A model's picture does not depend on what else its sheet holds that frame, nor on what the frames before held.

@@ -4,8 +4,12 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <map>
 
 #include "baker/baker.h"
 #include "baker/svg.h"
@@ -29,8 +33,14 @@ struct Picture {
     std::vector<Pixel> pixels;
 };
 
-// A picture's place, padding included; its id is the picture's index.
+// A picture's place, padding included, or that of a piece of a picture packed by its parts. Its id is the index of what
+// it holds among the group's.
 using Cell = stbrp_rect;
+struct Holding {
+    int picture = 0;
+    // Of a picture packed by its parts; -1 for a whole picture.
+    int piece = -1;
+};
 
 // How a group is baked the second time, for screens no larger than the reference screen: at most at its size, so that
 // such a screen reads a page of a half or less. The pictures' PNGs of that size have this ending.
@@ -58,29 +68,60 @@ int CellSize(int pixels) {
     return (pixels + 3 * kPadding - 1) / kPadding * kPadding;
 }
 
-bool Place(std::vector<Cell>& cells, int width) {
+bool Place(std::vector<Cell>& cells, int width, int heuristic = STBRP_HEURISTIC_Skyline_default) {
     std::vector<stbrp_node> nodes(kPageSize);
     stbrp_context context;
     stbrp_init_target(&context, width, kPageSize, nodes.data(), kPageSize);
+    stbrp_setup_heuristic(&context, heuristic);
     return stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) != 0;
 }
 
-// Takes as many of the waiting cells as fit on a page, and places them on the narrowest page that holds them.
-std::vector<Cell> TakePage(std::vector<Cell>& waiting) {
+// The width and height of the page that the placed cells need.
+std::array<int, 2> Extent(const std::vector<Cell>& cells) {
+    std::array<int, 2> extent{};
+    for (const Cell& cell : cells)
+        extent = {std::max(extent[0], cell.x + cell.w), std::max(extent[1], cell.y + cell.h)};
+    return extent;
+}
+
+// Takes as many of the waiting cells as fit on a page, and places them on the page of the fewest pixels that holds
+// them, trying every width, since the game holds all of a page that it draws from. The pieces of a picture go on one
+// page, since its sprite has one texture.
+std::vector<Cell> TakePage(std::vector<Cell>& waiting, const std::vector<Holding>& held) {
     Place(waiting, kPageSize);
+    std::vector<int> left;
+    for (const Cell& cell : waiting) {
+        if (!cell.was_packed) left.push_back(held[cell.id].picture);
+    }
+    for (Cell& cell : waiting) {
+        cell.was_packed = cell.was_packed && std::ranges::find(left, held[cell.id].picture) == left.end();
+    }
     std::vector<Cell> page;
     std::ranges::copy_if(waiting, std::back_inserter(page), &Cell::was_packed);
     std::erase_if(waiting, [](const Cell& cell) { return cell.was_packed; });
-    for (int width = 128; !Place(page, width);) width += 128;
-    return page;
+    if (page.empty()) Fail("the pieces of a picture packed by its parts do not fit on one page");
+    std::vector<Cell> best = page;
+    std::int64_t fewest = std::numeric_limits<std::int64_t>::max();
+    for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+        for (int width = 128; width <= kPageSize; width += 4) {
+            if (!Place(page, width, heuristic)) continue;
+            const auto [x, y] = Extent(page);
+            if (std::int64_t{x} * y < fewest) {
+                fewest = std::int64_t{x} * y;
+                best = page;
+            }
+        }
+    }
+    return best;
 }
 
-void Blit(const Picture& picture, const Cell& cell, std::vector<Pixel>& page, int pageWidth) {
+// Fills the cell with the picture's pixels from (left, top) on, which may lie outside it, where its edge is repeated.
+void Blit(const Picture& picture, int left, int top, const Cell& cell, std::vector<Pixel>& page, int pageWidth) {
     const int width = picture.facts.pixelWidth, height = picture.facts.pixelHeight;
     for (int y = 0; y < cell.h; ++y) {
-        const Pixel* row = &picture.pixels[std::clamp(y - kPadding, 0, height - 1) * width];
+        const Pixel* row = &picture.pixels[std::clamp(top + y, 0, height - 1) * width];
         for (int x = 0; x < cell.w; ++x) {
-            page[(cell.y + y) * pageWidth + cell.x + x] = row[std::clamp(x - kPadding, 0, width - 1)];
+            page[(cell.y + y) * pageWidth + cell.x + x] = row[std::clamp(left + x, 0, width - 1)];
         }
     }
 }
@@ -88,7 +129,7 @@ void Blit(const Picture& picture, const Cell& cell, std::vector<Pixel>& page, in
 // Half the size in each direction, as OpenGL makes a smaller level in software: each pixel is a row's two pixels
 // averaged, then the two rows averaged, each time rounding halves up. The game uploads it beside the page instead of
 // having the driver make it, which drawing in software takes a tenth of a second to prepare for the first time. Pages
-// have even sides, since cells are whole multiples of the padding.
+// have even sides, since cells have.
 std::vector<Pixel> SmallerLevel(const std::vector<Pixel>& page, int width, int height) {
     std::vector<Pixel> smaller;
     smaller.reserve(static_cast<std::size_t>(width / 2) * (height / 2));
@@ -187,17 +228,76 @@ std::vector<Part> VisibleParts(const Picture& picture) {
     return parts;
 }
 
-std::string SpriteLine(const Picture& picture, const Cell& cell) {
+// A rectangle of a picture packed by its parts that its page holds, in pixels of the picture as baked, from its top
+// left corner; it may reach past the picture's edges, which are repeated there as around a whole picture. It holds
+// these of the picture's parts.
+struct Piece {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::vector<int> parts;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    std::int64_t Area() const { return std::int64_t{Width()} * Height(); }
+};
+
+// Each part with the pixels around it that filtering reaches, and with its edges on even pixels, so that the smaller
+// level is made of the same squares of the picture as it is of the whole picture, which lies on even pixels of its
+// page. Sampled inside a part, the full-size level reaches one pixel beyond its edge, and the smaller level, whose
+// pixels then lie wholly inside the piece, two. Two pieces become one while that holds no more pixels than the two:
+// neighbouring parts share their gutters. `parts` are in pixels of the picture baked at full size; this one has
+// `scale` of its pixels for each of those, across and down.
+std::vector<Piece> Pieces(const std::vector<Part>& parts, std::array<double, 2> scale) {
+    constexpr double kGutter = 2;
+    const auto downToEven = [](double value) { return static_cast<int>(std::floor(value / 2)) * 2; };
+    const auto upToEven = [](double value) { return static_cast<int>(std::ceil(value / 2)) * 2; };
+    std::vector<Piece> pieces;
+    for (int index = 0; index < std::ssize(parts); ++index) {
+        const Part& part = parts[index];
+        pieces.push_back({downToEven(part.x * scale[0] - kGutter),
+                          downToEven(part.y * scale[1] - kGutter),
+                          upToEven((part.x + part.width) * scale[0] + kGutter),
+                          upToEven((part.y + part.height) * scale[1] + kGutter),
+                          {index}});
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < pieces.size() && !joined; ++a) {
+            for (std::size_t b = a + 1; b < pieces.size() && !joined; ++b) {
+                Piece both{std::min(pieces[a].left, pieces[b].left), std::min(pieces[a].top, pieces[b].top),
+                           std::max(pieces[a].right, pieces[b].right), std::max(pieces[a].bottom, pieces[b].bottom),
+                           pieces[a].parts};
+                if (both.Area() > pieces[a].Area() + pieces[b].Area()) continue;
+                both.parts.insert(both.parts.end(), pieces[b].parts.begin(), pieces[b].parts.end());
+                pieces[a] = std::move(both);
+                pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(b));
+                joined = true;
+            }
+        }
+    }
+    return pieces;
+}
+
+// Of a picture packed by its parts, for each part, where the picture's top left corner would lie on the page if the
+// pixels around that part were all of it.
+using Places = std::vector<std::array<int, 2>>;
+
+// Nothing for a whole picture; otherwise a field of its own after a tab.
+std::string PlacesField(const Places& places) {
+    std::string field;
+    for (const auto& [x, y] : places) field += Format("{0}{1},{2}", field.empty() ? "\t" : " ", x, y);
+    return field;
+}
+
+std::string SpriteLine(const Picture& picture, int x, int y, const std::vector<Part>& parts, const Places& places) {
     const PictureFacts& facts = picture.facts;
     const bool opaque = std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a == 255; });
-    std::string parts;
-    for (const Part& part : VisibleParts(picture)) {
-        parts += Format("{0}{1},{2},{3},{4}", parts.empty() ? "" : " ", part.x, part.y, part.width, part.height);
+    std::string field;
+    for (const Part& part : parts) {
+        field += Format("{0}{1},{2},{3},{4}", field.empty() ? "" : " ", part.x, part.y, part.width, part.height);
     }
-    return Format("sprite\t{0}\t{1}\t{2}\t{3}\t{4}\t{5}\t{6}\t{7}\t{8}\t{9}\t{10}\t{11}\t{12}\n", picture.name,
-                  cell.x + kPadding, cell.y + kPadding, facts.pixelWidth, facts.pixelHeight, facts.width, facts.height,
-                  facts.slice[0], facts.slice[1], facts.slice[2], facts.slice[3], int{opaque},
-                  parts.empty() ? "-" : parts);
+    return Format("sprite\t{0}\t{1}\t{2}\t{3}\t{4}\t{5}\t{6}\t{7}\t{8}\t{9}\t{10}\t{11}\t{12}{13}\n", picture.name, x,
+                  y, facts.pixelWidth, facts.pixelHeight, facts.width, facts.height, facts.slice[0], facts.slice[1],
+                  facts.slice[2], facts.slice[3], int{opaque}, field.empty() ? "-" : field, PlacesField(places));
 }
 
 }  // namespace
@@ -225,18 +325,42 @@ void Draw(const std::string& output, const std::string& composed, float mostScal
 }
 
 // A page line is followed by the lines of its sprites; a page at the reference size, which has the word `reference`
-// after its size, by lines that give only where each picture lies on it: `also NAME X Y PIXEL_WIDTH PIXEL_HEIGHT`.
+// after its size, by lines that give only where each picture lies on it: `also NAME X Y PIXEL_WIDTH PIXEL_HEIGHT`. A
+// picture packed by its parts has its places after that, on either line, and 0 0 for X Y.
 void Pack(const std::string& output, const Paths& inputs, bool atReference) {
     std::vector<Picture> pictures;
+    std::vector<std::vector<Part>> parts;
+    std::vector<std::vector<Piece>> pieces;
+    std::vector<Holding> held;
     std::vector<Cell> waiting;
     for (const auto& input : inputs) {
-        const PictureFacts& facts = pictures.emplace_back(LoadPicture(input, atReference)).facts;
-        waiting.push_back({static_cast<int>(waiting.size()), CellSize(facts.pixelWidth), CellSize(facts.pixelHeight)});
+        const int index = static_cast<int>(pictures.size());
+        const Picture& picture = pictures.emplace_back(LoadPicture(input, atReference));
+        const PictureFacts& facts = picture.facts;
+        // Those of the picture at full size, which the game draws at either size.
+        parts.push_back(!atReference          ? VisibleParts(picture)
+                        : facts.packedByParts ? VisibleParts(LoadPicture(input, false))
+                                              : std::vector<Part>{});
+        if (!facts.packedByParts) {
+            pieces.emplace_back();
+            waiting.push_back({static_cast<int>(held.size()), CellSize(facts.pixelWidth), CellSize(facts.pixelHeight)});
+            held.push_back({index});
+            continue;
+        }
+        if (parts.back().empty()) Fail("{0} is packed by its parts, but most of it is not clear", picture.name);
+        const PictureFacts full = atReference ? ReadFacts(Read(input)) : facts;
+        pieces.push_back(Pieces(parts.back(), {static_cast<double>(facts.pixelWidth) / full.pixelWidth,
+                                               static_cast<double>(facts.pixelHeight) / full.pixelHeight}));
+        for (int piece = 0; piece < std::ssize(pieces.back()); ++piece) {
+            const Piece& each = pieces.back()[piece];
+            waiting.push_back({static_cast<int>(held.size()), each.Width(), each.Height()});
+            held.push_back({index, piece});
+        }
     }
 
     std::string list;
     for (int number = 0; !waiting.empty(); ++number) {
-        const std::vector<Cell> cells = TakePage(waiting);
+        const std::vector<Cell> cells = TakePage(waiting, held);
         int width = 0, height = 0;
         for (const Cell& cell : cells) {
             width = std::max(width, cell.x + cell.w);
@@ -247,12 +371,33 @@ void Pack(const std::string& output, const Paths& inputs, bool atReference) {
         list += Format("page\t{0}\t{1}\t{2}\t{3}{4}\n", FileName(Folder(output)), FileName(file), width, height,
                        atReference ? "\treference" : "");
         std::vector<Pixel> page(static_cast<size_t>(width) * height);
+        std::map<int, Places> placesOf;
+        std::vector<int> order;
         for (const Cell& cell : cells) {
-            const Picture& picture = pictures[cell.id];
-            Blit(picture, cell, page, width);
-            list += atReference ? Format("also\t{0}\t{1}\t{2}\t{3}\t{4}\n", picture.name, cell.x + kPadding,
-                                         cell.y + kPadding, picture.facts.pixelWidth, picture.facts.pixelHeight)
-                                : SpriteLine(picture, cell);
+            const auto [index, piece] = held[cell.id];
+            const Picture& picture = pictures[index];
+            if (piece < 0) {
+                Blit(picture, -kPadding, -kPadding, cell, page, width);
+                order.push_back(index);
+                placesOf[index];
+                continue;
+            }
+            const Piece& each = pieces[index][piece];
+            Blit(picture, each.left, each.top, cell, page, width);
+            Places& places = placesOf[index];
+            if (places.empty()) order.push_back(index);
+            places.resize(parts[index].size());
+            for (const int part : each.parts) places[part] = {cell.x - each.left, cell.y - each.top};
+        }
+        for (const int index : order) {
+            const Picture& picture = pictures[index];
+            const Places& places = placesOf[index];
+            const Cell& cell =
+                *std::ranges::find_if(cells, [&](const Cell& each) { return held[each.id].picture == index; });
+            const int x = places.empty() ? cell.x + kPadding : 0, y = places.empty() ? cell.y + kPadding : 0;
+            list += atReference ? Format("also\t{0}\t{1}\t{2}\t{3}\t{4}{5}\n", picture.name, x, y,
+                                         picture.facts.pixelWidth, picture.facts.pixelHeight, PlacesField(places))
+                                : SpriteLine(picture, x, y, parts[index], places);
         }
         std::string packed;
         CompressBands(page, width, packed);

@@ -92,6 +92,13 @@ PictureFacts ReadFacts(const std::string& svg, float mostScale) {
     for (float& edge : facts.slice) slice >> edge;
     if (!slice && !slice.str().empty()) Fail("data-slice needs four numbers: left top right bottom");
 
+    const auto pack = Attributes(root, "data-pack");
+    if (!pack.empty() && pack[0] != "parts") Fail("data-pack can only be \"parts\"");
+    facts.packedByParts = !pack.empty();
+    if (facts.packedByParts && facts.slice != std::array<float, 4>{}) {
+        Fail("a sliced picture is stretched across its parts, so it cannot be packed by them");
+    }
+
     float scale = kDefaultScale;
     numbers("data-scale") >> scale;
     scale = std::min(scale, mostScale);

@@ -13,6 +13,9 @@ struct PictureFacts {
     std::array<float, 4> slice{};
     // As baked.
     int pixelWidth = 0, pixelHeight = 0;
+    // `data-pack="parts"`: its page holds only the parts of it that are not clear, each in a place of its own, which
+    // the game can draw only upright and unsmeared. Not for a sliced picture.
+    bool packedByParts = false;
 };
 
 // Baked at `mostScale` pixels a unit at most: a group that is baked a second time for screens no larger than the

@@ -1,5 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
+#include "core/log.h"
+
 namespace {
 
 // How many batches back a quad looks for one that it can join.
@@ -50,6 +54,22 @@ float ScreenArea(const Affine& t, const Rect& rect) {
     return std::abs((t.x.x * t.y.y - t.x.y * t.y.x) * rect.Width() * rect.Height());
 }
 
+// `inner`, a part of `outer`, as that part of `onto`. The edges that it shares with `outer` are exactly those of
+// `onto`.
+Rect Carry(const Rect& inner, const Rect& outer, const Rect& onto) {
+    Rect carried;
+    for (const int axis : {0, 1}) {
+        const auto at = [&](float value) {
+            if (value == outer.min[axis]) return onto.min[axis];
+            if (value == outer.max[axis]) return onto.max[axis];
+            return onto.min[axis] + onto.Size()[axis] * ((value - outer.min[axis]) / outer.Size()[axis]);
+        };
+        carried.min[axis] = at(inner.min[axis]);
+        carried.max[axis] = at(inner.max[axis]);
+    }
+    return carried;
+}
+
 }  // namespace
 
 std::uint32_t PackColor(Color color, Blend blend) {
@@ -74,10 +94,32 @@ void DrawList::AddSprite(const Sprite& picture, const Affine& toScreen, const Re
                          const Rect& part) {
     if (paint.color.a <= 0) return;
     const Sprite& sprite = picture.For(screenSize_);
+    if (!sprite.partUvs.empty()) return AddByParts(sprite, toScreen, rect, paint, part);
     const Rect uv{sprite.uv.At(part.min), sprite.uv.At(part.max)};
     if (paint.blur.Length() >= 1) return AddBlurred(sprite, toScreen, rect, paint, uv);
     AddQuad(StateOf(sprite, paint, ScreenArea(toScreen, rect), IsShrunk(sprite, toScreen, rect, uv)),
             MakeQuad(toScreen, rect, uv, PackColor(paint.color, paint.blend)));
+}
+
+// Each of the picture's parts that the part asked for holds. Only upright do the parts meet exactly, each pixel on
+// their common edges painted once; and a smear of each would leave out its neighbours' pixels.
+void DrawList::AddByParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                          const Rect& part) {
+    if (paint.blur.Length() >= 1 || toScreen.x.y != 0 || toScreen.y.x != 0) return Refuse(sprite, "turned or smeared");
+    for (std::size_t index = 0; index < sprite.parts.size(); ++index) {
+        const Rect& own = sprite.parts[index];
+        const Rect shown = own.Intersect(part);
+        if (shown.IsEmpty()) continue;
+        const Rect area = Carry(shown, part, rect), uv = Carry(shown, own, sprite.partUvs[index]);
+        AddQuad(StateOf(sprite, paint, ScreenArea(toScreen, area), IsShrunk(sprite, toScreen, area, uv)),
+                MakeQuad(toScreen, area, uv, PackColor(paint.color, paint.blend)));
+    }
+}
+
+void DrawList::Refuse(const Sprite& sprite, std::string_view how) {
+    if (std::ranges::find(refused_, &sprite) != refused_.end()) return;
+    refused_.push_back(&sprite);
+    Log::Error("{0} is packed by its parts, so it is not drawn {1}", sprite.name, how);
 }
 
 void DrawList::AddBlurred(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
@@ -98,6 +140,7 @@ void DrawList::AddTriangle(const Sprite& picture, const Affine& toScreen, const 
                            const std::array<Vec2, 3>& corners) {
     if (paint.color.a <= 0) return;
     const Sprite& sprite = picture.For(screenSize_);
+    if (!sprite.partUvs.empty()) return Refuse(sprite, "as a fan");
     const std::uint32_t color = PackColor(paint.color, paint.blend);
     const auto vertex = [&](Vec2 corner) {
         return DrawVertex{ToScreen(toScreen, rect.At(corner)), sprite.uv.At(corner), color};

@@ -82,7 +82,9 @@ public:
     // Nothing added from now on shows outside this rectangle.
     void SetClip(const Rect& clip);
 
-    // The part of the sprite given in fractions of its size (all of it by default), stretched over `rect`.
+    // The part of the sprite given in fractions of its size (all of it by default), stretched over `rect`. A sprite
+    // packed by its parts is drawn only upright and unsmeared, and never as a triangle: otherwise it is left out, and
+    // an error logged.
     void AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
                    const Rect& part = {{0, 0}, {1, 1}});
     // A triangle of the sprite; the corners are given in fractions of `rect`, which the whole sprite would cover.
@@ -104,6 +106,10 @@ public:
 
 private:
     void AddBlurred(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& uv);
+    void AddByParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                    const Rect& part);
+    // Logs once for each sprite.
+    void Refuse(const Sprite& sprite, std::string_view how);
     DrawBatch& BatchFor(const DrawState& state, const Rect& bounds);
 
     Vec2 screenSize_;
@@ -113,4 +119,5 @@ private:
     std::vector<DrawBatch> batches_;
     std::size_t used_ = 0;
     std::vector<ModelSheet> sheets_;
+    std::vector<const Sprite*> refused_;
 };

@@ -33,86 +33,109 @@ std::vector<Rect> ReadParts(std::string_view text, Vec2 pixels, const std::strin
     return parts;
 }
 
+// Gives a sprite packed by its parts the texture coordinates of each part, from those that the whole picture would have
+// at that part's place; its own are then empty.
+void Place(Rect& uv, std::vector<Rect>& partUvs, const std::vector<Rect>& parts, const std::vector<Rect>& placed,
+           const std::string& path) {
+    if (placed.empty()) return;
+    if (placed.size() != parts.size()) throw Damaged(path);
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        partUvs.push_back({placed[part].At(parts[part].min), placed[part].At(parts[part].max)});
+    }
+    uv = {};
+}
+
+}  // namespace
+
 // The baker's index has a line for each page, followed by a line for each sprite on it, with tabs between fields:
 //     page    ATLAS FILE WIDTH HEIGHT
-//     sprite  NAME X Y PIXEL_WIDTH PIXEL_HEIGHT WIDTH HEIGHT LEFT TOP RIGHT BOTTOM OPAQUE PARTS
+//     sprite  NAME X Y PIXEL_WIDTH PIXEL_HEIGHT WIDTH HEIGHT LEFT TOP RIGHT BOTTOM OPAQUE PARTS [PLACES]
 // PARTS is `-`, or rectangles of the picture's pixels from its top left corner, `X,Y,WIDTH,HEIGHT`, between spaces.
 // A page of pictures baked a second time at the reference screen's size has `reference` after its height, and for
 // each of them a line that gives where it lies, the rest being as its sprite line says:
-//     also    NAME X Y PIXEL_WIDTH PIXEL_HEIGHT
-class Catalogue {
-public:
-    static const Catalogue& Get() {
-        static const Catalogue catalogue;
-        return catalogue;
-    }
+//     also    NAME X Y PIXEL_WIDTH PIXEL_HEIGHT [PLACES]
+// A picture packed by its parts has PLACES, one for each part, `X,Y` between spaces: where its top left corner would
+// lie on the page if the pixels around that part were all of it. Its X Y are then 0.
+SpriteCatalogue::SpriteCatalogue(const std::string& folder) {
+    const std::string path = folder + "/index.txt";
+    const auto index = ReadFile(path);
+    if (!index) throw Damaged(path);
 
-    std::map<std::string, SpriteAtlas, std::less<>> atlases{{"ui", {}}, {"slot", {}}, {"interior", {}}};
-
-private:
-    Catalogue() {
-        const std::string folder = AssetFolder() + "/pictures/", path = folder + "index.txt";
-        const auto index = ReadFile(path);
-        if (!index) throw Damaged(path);
-
-        SpriteAtlas* atlas = nullptr;
-        bool atReference = false;
-        struct Also {
-            SpriteAtlas* atlas;
-            std::string name;
-            const Texture* page;
-            Rect uv;
-        };
-        std::vector<Also> alsos;
-        const auto uvOf = [](const Texture& page, float x, float y, float width, float height) {
-            const Vec2 texel{1.f / static_cast<float>(page.width), 1.f / static_cast<float>(page.height)};
-            return Rect{Vec2{x, y + height} * texel, Vec2{x + width, y} * texel};
-        };
-        for (const auto& line : Split(Trim(*index), "\n")) {
-            const auto fields = Split(line, "\t");
-            const auto at = [&](int field) { return static_cast<float>(TryParseDouble(fields[field]).value_or(0)); };
-            if (fields[0] == "page" && (fields.size() == 5 || (fields.size() == 6 && fields[5] == "reference"))) {
-                atlas = &atlases[fields[1]];
-                atReference = fields.size() == 6;
-                pages_.push_back(
-                    {folder + fields[1] + "/" + fields[2], static_cast<int>(at(3)), static_cast<int>(at(4))});
-                // Pages are read when first drawn; a lost one must not wait for its screen to end the game.
-                if (!std::filesystem::is_regular_file(pages_.back().file)) throw Damaged(pages_.back().file);
-            } else if (fields[0] == "sprite" && fields.size() == 14 && atlas && !atReference) {
-                const Texture& page = pages_.back();
-                atlas->sprites.push_back({.name = fields[1],
-                                          .texture = &page,
-                                          .uv = uvOf(page, at(2), at(3), at(4), at(5)),
-                                          .size = {at(6), at(7)},
-                                          .border = {at(8), at(9), at(10), at(11)},
-                                          .opaque = at(12) != 0,
-                                          .parts = ReadParts(fields[13], {at(4), at(5)}, path)});
-            } else if (fields[0] == "also" && fields.size() == 6 && atlas && atReference) {
-                const Texture& page = pages_.back();
-                alsos.push_back({atlas, fields[1], &page, uvOf(page, at(2), at(3), at(4), at(5))});
-            } else {
-                throw Damaged(path);
-            }
+    SpriteAtlas* atlas = nullptr;
+    bool atReference = false;
+    struct Also {
+        SpriteAtlas* atlas;
+        std::string name;
+        const Texture* page;
+        Rect uv;
+        std::vector<Rect> placed;
+    };
+    std::vector<Also> alsos;
+    const auto uvOf = [](const Texture& page, float x, float y, float width, float height) {
+        const Vec2 texel{1.f / static_cast<float>(page.width), 1.f / static_cast<float>(page.height)};
+        return Rect{Vec2{x, y + height} * texel, Vec2{x + width, y} * texel};
+    };
+    // The picture's places, if the line has them, each as the whole picture's texture coordinates there.
+    const auto placesOf = [&](const std::vector<std::string>& fields, std::size_t field, float width, float height) {
+        std::vector<Rect> placed;
+        if (fields.size() <= field) return placed;
+        for (const auto& place : Split(fields[field], " ")) {
+            const auto numbers = Split(place, ",");
+            const auto x = TryParseDouble(numbers[0]), y = TryParseDouble(numbers.size() == 2 ? numbers[1] : "");
+            if (!x || !y) throw Damaged(path);
+            placed.push_back(uvOf(pages_.back(), static_cast<float>(*x), static_cast<float>(*y), width, height));
         }
-        for (auto& [name, each] : atlases) std::ranges::sort(each.sprites, {}, &Sprite::name);
-        // The sprites are in place now, and never move again.
-        for (const Also& also : alsos) {
-            auto& sprites = also.atlas->sprites;
-            const auto found = std::ranges::lower_bound(sprites, also.name, {}, &Sprite::name);
-            if (found == sprites.end() || found->name != also.name) throw Damaged(path);
-            Sprite& sprite = *found;
-            Sprite& small = atReference_.emplace_back(sprite);
-            small.texture = also.page;
-            small.uv = also.uv;
-            sprite.atReference = &small;
+        return placed;
+    };
+    for (const auto& line : Split(Trim(*index), "\n")) {
+        const auto fields = Split(line, "\t");
+        const auto at = [&](int field) { return static_cast<float>(TryParseDouble(fields[field]).value_or(0)); };
+        if (fields[0] == "page" && (fields.size() == 5 || (fields.size() == 6 && fields[5] == "reference"))) {
+            atlas = &atlases[fields[1]];
+            atReference = fields.size() == 6;
+            pages_.push_back(
+                {folder + "/" + fields[1] + "/" + fields[2], static_cast<int>(at(3)), static_cast<int>(at(4))});
+            // Pages are read when first drawn; a lost one must not wait for its screen to end the game.
+            if (!std::filesystem::is_regular_file(pages_.back().file)) throw Damaged(pages_.back().file);
+        } else if (fields[0] == "sprite" && (fields.size() == 14 || fields.size() == 15) && atlas && !atReference) {
+            const Texture& page = pages_.back();
+            Sprite& sprite = atlas->sprites.emplace_back(Sprite{.name = fields[1],
+                                                                .texture = &page,
+                                                                .uv = uvOf(page, at(2), at(3), at(4), at(5)),
+                                                                .size = {at(6), at(7)},
+                                                                .border = {at(8), at(9), at(10), at(11)},
+                                                                .opaque = at(12) != 0,
+                                                                .parts = ReadParts(fields[13], {at(4), at(5)}, path)});
+            Place(sprite.uv, sprite.partUvs, sprite.parts, placesOf(fields, 14, at(4), at(5)), path);
+        } else if (fields[0] == "also" && (fields.size() == 6 || fields.size() == 7) && atlas && atReference) {
+            const Texture& page = pages_.back();
+            alsos.push_back(
+                {atlas, fields[1], &page, uvOf(page, at(2), at(3), at(4), at(5)), placesOf(fields, 6, at(4), at(5))});
+        } else {
+            throw Damaged(path);
         }
     }
+    for (auto& [name, each] : atlases) std::ranges::sort(each.sprites, {}, &Sprite::name);
+    // The sprites are in place now, and never move again.
+    for (const Also& also : alsos) {
+        auto& sprites = also.atlas->sprites;
+        const auto found = std::ranges::lower_bound(sprites, also.name, {}, &Sprite::name);
+        if (found == sprites.end() || found->name != also.name) throw Damaged(path);
+        Sprite& sprite = *found;
+        Sprite& small = atReference_.emplace_back(sprite);
+        small.texture = also.page;
+        small.uv = also.uv;
+        small.partUvs.clear();
+        if (also.placed.empty() != sprite.partUvs.empty()) throw Damaged(path);
+        Place(small.uv, small.partUvs, small.parts, also.placed, path);
+        sprite.atReference = &small;
+    }
+}
 
-    std::deque<Texture> pages_;
-    std::deque<Sprite> atReference_;
-};
-
-}  // namespace
+const SpriteCatalogue& SpriteCatalogue::Game() {
+    static const SpriteCatalogue catalogue(AssetFolder() + "/pictures");
+    return catalogue;
+}
 
 // The baker packs a page in bands of kBandRows rows, each an LZ4 block after its size in four bytes, least significant
 // first: the page's bands, then those of its smaller level.
@@ -157,7 +180,7 @@ const Sprite& Sprite::For(Vec2 screenSize) const {
 }
 
 const SpriteAtlas& SpriteAtlas::Load(std::string_view name) {
-    const auto& atlases = Catalogue::Get().atlases;
+    const auto& atlases = SpriteCatalogue::Game().atlases;
     const auto found = atlases.find(name);
     if (found == atlases.end()) throw Damaged(std::string(name));
     return found->second;
@@ -176,7 +199,7 @@ const Sprite* SpriteAtlas::TryGetSprite(std::string_view name) const {
 
 const Sprite* FindSprite(std::string_view name) {
     if (name.empty()) return nullptr;
-    for (const auto& [atlasName, atlas] : Catalogue::Get().atlases) {
+    for (const auto& [atlasName, atlas] : SpriteCatalogue::Game().atlases) {
         if (const Sprite* sprite = atlas.TryGetSprite(name)) return sprite;
     }
     Log::Missing("sprite", name);

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +51,10 @@ struct Sprite {
     // Where its pixels are not all clear, in fractions of its size from the bottom left corner, when that is much less
     // than the whole picture; otherwise empty. Drawing only these leaves out pixels that would not change the screen.
     std::vector<Rect> parts;
+    // Of a picture packed by its parts (`data-pack="parts"` in its SVG), whose page holds those parts alone, each
+    // where it fits: their texture coordinates, in the order of `parts`. It is then drawn by its parts whatever asks
+    // for it, and `uv` is empty. Otherwise empty.
+    std::vector<Rect> partUvs;
     // The same picture baked at its size on a page of its own group's pictures at that size, or null. A screen no
     // larger than the reference screen draws it from there, and reads the smaller page instead of this one.
     const Sprite* atReference = nullptr;
@@ -69,6 +75,25 @@ public:
 
     // Sorted by name.
     std::vector<Sprite> sprites;
+};
+
+// The atlases of a baked index, and the pages that their sprites lie on.
+class SpriteCatalogue {
+public:
+    // The game's own, read when first asked for.
+    static const SpriteCatalogue& Game();
+
+    // The index in this folder, beside a folder of pages for each atlas, as the baker lays them out. Throws when
+    // either is missing or damaged.
+    explicit SpriteCatalogue(const std::string& folder);
+    SpriteCatalogue(const SpriteCatalogue&) = delete;
+    SpriteCatalogue& operator=(const SpriteCatalogue&) = delete;
+
+    std::map<std::string, SpriteAtlas, std::less<>> atlases{{"ui", {}}, {"slot", {}}, {"interior", {}}};
+
+private:
+    std::deque<Texture> pages_;
+    std::deque<Sprite> atReference_;
 };
 
 // From whichever atlas has it; null, and reported as missing, when none does. An empty name is null without a report.

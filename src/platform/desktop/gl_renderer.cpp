@@ -61,11 +61,12 @@ constexpr std::string_view kBlurred = R"(
 constexpr int kIndicesPerQuad = 6;
 
 // The renderer keeps a texture's pixels in main memory, and a page let go must give them back. The allocator keeps what
-// is freed in its heap, so a page's file, read, and its texture are each allocated as a mapping of their own; all else
-// is allocated as usual, where the allocator takes it after the first large block has been freed anyway.
+// is freed in its heap, so a page's file, read, its texture and the buffers that carry its bands, a few hundred
+// kilobytes each, are each allocated as a mapping of their own, given back when the upload ends; all else is allocated
+// as usual, where the allocator takes it after the first large block has been freed anyway.
 template <class Allocate>
 void AllocateMapped(const Allocate& allocate) {
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
     allocate();
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);

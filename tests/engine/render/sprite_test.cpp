@@ -58,6 +58,7 @@ TEST(Sprites, APictureBakedAgainAtTheReferenceSizeIsTheSameSizeOnlyCoarser) {
         EXPECT_EQ(small.border, sprite.border);
         EXPECT_EQ(small.opaque, sprite.opaque);
         EXPECT_EQ(small.parts, sprite.parts) << sprite.name;
+        EXPECT_EQ(small.partUvs.size(), sprite.partUvs.size()) << sprite.name;
         EXPECT_EQ(small.atReference, nullptr);
         EXPECT_NE(small.texture, sprite.texture);
         const float pixels = std::abs(small.uv.Width()) * static_cast<float>(small.texture->width);
@@ -71,13 +72,13 @@ TEST(Sprites, APictureBakedAgainAtTheReferenceSizeIsTheSameSizeOnlyCoarser) {
     EXPECT_NE(FindSprite("title_carpet")->atReference, nullptr);
     EXPECT_NE(WhiteSprite().atReference, nullptr);
     EXPECT_EQ(FindSprite("bt_shop_1_1")->atReference, nullptr);
-    const Sprite& logo = *FindSprite("title_logo");
-    EXPECT_NEAR(std::abs(logo.atReference->uv.Width()) * static_cast<float>(logo.atReference->texture->width), 700,
+    const Sprite& shadow = *FindSprite("title_shadow");
+    EXPECT_NEAR(std::abs(shadow.atReference->uv.Width()) * static_cast<float>(shadow.atReference->texture->width), 170,
                 0.01);
-    EXPECT_LT(logo.atReference->texture->width * logo.atReference->texture->height,
-              logo.texture->width * logo.texture->height);
-    EXPECT_EQ(&logo.For({720, 1280}), logo.atReference);
-    EXPECT_EQ(&logo.For({1080, 2400}), &logo);
+    EXPECT_LT(shadow.atReference->texture->width * shadow.atReference->texture->height,
+              shadow.texture->width * shadow.texture->height);
+    EXPECT_EQ(&shadow.For({720, 1280}), shadow.atReference);
+    EXPECT_EQ(&shadow.For({1080, 2400}), &shadow);
     EXPECT_EQ(&FindSprite("bt_shop_1_1")->For({720, 1280}), FindSprite("bt_shop_1_1"));
 }
 
