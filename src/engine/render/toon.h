@@ -32,6 +32,9 @@ struct PosedModel {
 
 // Models are drawn ahead of the rest of the frame, side by side on a sheet and larger than they will appear, and
 // then painted from it like sprites. That smooths their edges, and lets them fade, clip and overlap as sprites do.
+// Twice the size keeps the outline whole where it is narrower than a pixel, seen past a nearer part: drawn at their
+// size, such lines break into dashes that no smoothing afterwards mends, and multisampling costs a software driver
+// more.
 struct ModelSheet {
     static constexpr float kSize = 2048;
 
