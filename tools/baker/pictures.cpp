@@ -99,7 +99,7 @@ std::vector<Cell> TakePage(std::vector<Cell>& waiting, const std::vector<Holding
     std::vector<Cell> page;
     std::ranges::copy_if(waiting, std::back_inserter(page), &Cell::was_packed);
     std::erase_if(waiting, [](const Cell& cell) { return cell.was_packed; });
-    if (page.empty()) Fail("the pieces of a picture packed by its parts do not fit on one page");
+    if (page.empty()) Fail("a picture, or the pieces of one packed by its parts, does not fit on one page");
     std::vector<Cell> best = page;
     std::int64_t fewest = std::numeric_limits<std::int64_t>::max();
     for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
@@ -361,11 +361,7 @@ void Pack(const std::string& output, const Paths& inputs, bool atReference) {
     std::string list;
     for (int number = 0; !waiting.empty(); ++number) {
         const std::vector<Cell> cells = TakePage(waiting, held);
-        int width = 0, height = 0;
-        for (const Cell& cell : cells) {
-            width = std::max(width, cell.x + cell.w);
-            height = std::max(height, cell.y + cell.h);
-        }
+        const auto [width, height] = Extent(cells);
 
         const std::string file = WithEnding(output, Format("-{0}.page", number));
         list += Format("page\t{0}\t{1}\t{2}\t{3}{4}\n", FileName(Folder(output)), FileName(file), width, height,
