@@ -5,7 +5,8 @@
 //     taskset -c 0-7 env LP_NUM_THREADS=8 build/bin/brightmoor-bench --benchmark_filter=BesideTheBareProgram
 //
 // Without a DISPLAY it starts an Xvfb of its own. Each process runs for a few seconds on its first screen; the bare
-// program and the game take turns, so that what else the machine does falls on both alike.
+// program and the game take turns, so that what else the machine does falls on both alike. So do the bare program and
+// each run of a scene's frames: a scene's frame is set beside the bare program's frames of the runs between its own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -35,6 +36,8 @@ namespace {
 
 constexpr int kRounds = 7;
 constexpr double kSecondsEach = 3;
+// Of the bare program between runs of a scene's frames, which take less than a second each.
+constexpr double kSecondsBetween = 1;
 
 struct Spread {
     double median = 0, least = 0, most = 0;
@@ -125,8 +128,23 @@ void BesideTheBareProgram(benchmark::State& state) {
               spread("game with sound", "resident_kB", megabytes));
     table.Row("shared libraries", spread("bare", "shared_libraries"), spread("game", "shared_libraries"));
     table.Row("drawn frame of the title in its window, wake to swap, ms", bareFrame, spread("game", "frame_median_ms"));
-    for (const auto& [scene, frame] : MeasureDrawnScenes(kRounds)) {
-        table.Row(Format("drawn frame of {0}, ms", scene), bareFrame, Of(frame));
+    const std::vector<std::string> bareBetween = {bin + "brightmoor-bare", Format("{0}", kSecondsBetween)};
+    std::map<std::string, std::vector<double>> bareBeside;
+    bool bareFailed = false;
+    const auto scenes = MeasureDrawnScenes(kRounds, [&](const std::string& scene) {
+        const Facts facts = Run(bareBetween, quiet);
+        if (facts.empty()) {
+            bareFailed = true;
+        } else {
+            bareBeside[scene].push_back(facts.at("frame_median_ms"));
+        }
+    });
+    if (bareFailed) {
+        state.SkipWithError("bare failed between the scenes' frames");
+        return;
+    }
+    for (const auto& [scene, frame] : scenes) {
+        table.Row(Format("drawn frame of {0}, ms", scene), Of(bareBeside[scene]), Of(frame));
     }
     table.Print();
 

@@ -119,7 +119,8 @@ double MedianFrame(Tour& tour, Drawing& drawing, const std::function<void()>& ea
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::vector<double>>> MeasureDrawnScenes(int rounds) {
+std::vector<std::pair<std::string, std::vector<double>>> MeasureDrawnScenes(
+    int rounds, const std::function<void(const std::string& scene)>& beforeEachRun) {
     std::vector<std::pair<std::string, std::vector<double>>> scenes;
     const auto add = [&](const std::string& name, double frame) {
         const auto found = std::ranges::find(scenes, name, &std::pair<std::string, std::vector<double>>::first);
@@ -130,12 +131,16 @@ std::vector<std::pair<std::string, std::vector<double>>> MeasureDrawnScenes(int 
         Drawing& drawing = tour.DrawEveryFrame();
         for (const char* scene : {"Title", "Home", "CasinoSelect", "Shop", "Slot"}) {
             tour.Go(scene);
-            for (int round = 0; round < rounds; ++round) add(scene, MedianFrame(tour, drawing));
+            for (int round = 0; round < rounds; ++round) {
+                if (beforeEachRun) beforeEachRun(scene);
+                add(scene, MedianFrame(tour, drawing));
+            }
         }
         tour.StartFever();
         tour.KeepFever();
         for (int frame = 0; frame < 10; ++frame) tour.player.Frames(1), drawing.Frame();
         for (int round = 0; round < rounds; ++round) {
+            if (beforeEachRun) beforeEachRun("a fever");
             add("a fever", MedianFrame(tour, drawing, [&] { tour.KeepFever(); }));
         }
     }
@@ -143,6 +148,9 @@ std::vector<std::pair<std::string, std::vector<double>>> MeasureDrawnScenes(int 
     Drawing& drawing = tour.DrawEveryFrame();
     tour.MakeHomeBusiest();
     for (int frame = 0; frame < 10; ++frame) tour.player.Frames(1), drawing.Frame();
-    for (int round = 0; round < rounds; ++round) add("the busiest home", MedianFrame(tour, drawing));
+    for (int round = 0; round < rounds; ++round) {
+        if (beforeEachRun) beforeEachRun("the busiest home");
+        add("the busiest home", MedianFrame(tour, drawing));
+    }
     return scenes;
 }

@@ -57,5 +57,8 @@ private:
 void MakeGrandest(Backend::Turn& turn);
 
 // The drawn frame of each scene at rest, the busiest home and a fever among them: for each, the median time of a frame
-// in each of `rounds` runs of frames, in milliseconds. The figures include the frame before drawing.
-std::vector<std::pair<std::string, std::vector<double>>> MeasureDrawnScenes(int rounds);
+// in each of `rounds` runs of frames, in milliseconds. The figures include the frame before drawing. `beforeEachRun`,
+// if given, is called with the scene's name before each of its runs, so that what is measured beside it takes turns
+// with it.
+std::vector<std::pair<std::string, std::vector<double>>> MeasureDrawnScenes(
+    int rounds, const std::function<void(const std::string& scene)>& beforeEachRun = {});
