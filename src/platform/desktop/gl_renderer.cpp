@@ -243,6 +243,10 @@ GlRenderer::GlRenderer(std::function<void(bool)> uploadContext)
     GlAttribute(3, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, extra));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    glSamplerParameteri(fullSize_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(fullSize_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(fullSize_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(fullSize_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (uploadContext) uploads_ = std::make_unique<PageUploads>(std::move(uploadContext));
 }
 
@@ -347,6 +351,9 @@ void GlRenderer::Prepare(const DrawState& state, Vec2 screenSize) {
         glUniform4f(program.Uniform("window"), window.min.x, window.min.y, window.max.x, window.max.y);
     }
     (state.kind == DrawState::Kind::Opaque ? glDisable : glEnable)(GL_BLEND);
+    // Shrunk and smeared pictures read the smaller level, by the page's own sampling.
+    const bool fullSize = state.texture && !state.shrunk && state.kind != DrawState::Kind::Blurred;
+    glBindSampler(0, fullSize ? GLuint{fullSize_} : 0);
     if (state.texture) Bind(*state.texture);
     if (state.glyphs) Bind(*state.glyphs);
     if (state.kind == DrawState::Kind::Model) models_.Bind(state.sheet);
