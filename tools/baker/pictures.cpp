@@ -173,19 +173,42 @@ struct Part {
 // The rectangles that hold every pixel of a picture that is not clear, when they are much less than the whole: drawing
 // in software, a clear pixel costs as much as any other. The picture is cut into squares, and a square is kept when
 // it or the two pixels around it that filtering reaches is not all clear; the squares of a row join into runs, and a
-// run goes on down while the rows below have the same one.
+// run goes on down while the rows below have the same one. A sliced picture is cut into squares from each of its
+// slice lines, and no part crosses one: its middle is stretched, often far, so leaving out even a little of it is
+// worth the extra quads.
 std::vector<Part> VisibleParts(const Picture& picture) {
     constexpr int kSquare = 16, kReach = 2;
     // Below these, the extra quads cost more than the pixels they leave out.
     constexpr int kLeastSide = 128, kMostParts = 256;
     constexpr double kMostOfTheArea = 0.8;
-    const int width = picture.facts.pixelWidth, height = picture.facts.pixelHeight;
-    if (std::min(width, height) < kLeastSide || picture.facts.slice != std::array<float, 4>{}) return {};
+    const PictureFacts& facts = picture.facts;
+    const int width = facts.pixelWidth, height = facts.pixelHeight;
+    const bool sliced = facts.slice != std::array<float, 4>{};
+    if (std::min(width, height) < kLeastSide) return {};
 
-    const int columns = (width + kSquare - 1) / kSquare, rows = (height + kSquare - 1) / kSquare;
+    // Where the squares of an axis start, and which of the slice's bands each lies in.
+    struct Line {
+        int start = 0, band = 0;
+    };
+    const auto linesOf = [](int pixels, float size, float low, float high) {
+        const int first = std::clamp(static_cast<int>(std::lround(low * pixels / size)), 0, pixels);
+        const int last = std::clamp(static_cast<int>(std::lround((size - high) * pixels / size)), first, pixels);
+        const int bands[] = {0, first, last, pixels};
+        std::vector<Line> lines;
+        for (int band = 0; band < 3; ++band) {
+            for (int start = bands[band]; start < bands[band + 1]; start += kSquare) lines.push_back({start, band});
+        }
+        lines.push_back({pixels, 3});
+        return lines;
+    };
+    const std::vector<Line> xs = sliced ? linesOf(width, facts.width, facts.slice[0], facts.slice[2])
+                                        : linesOf(width, 1, 0, 0);
+    const std::vector<Line> ys = sliced ? linesOf(height, facts.height, facts.slice[1], facts.slice[3])
+                                        : linesOf(height, 1, 0, 0);
+    const int columns = static_cast<int>(xs.size()) - 1, rows = static_cast<int>(ys.size()) - 1;
     const auto isSeen = [&](int column, int row) {
-        for (int y = std::max(0, row * kSquare - kReach); y < std::min(height, (row + 1) * kSquare + kReach); ++y) {
-            for (int x = std::max(0, column * kSquare - kReach); x < std::min(width, (column + 1) * kSquare + kReach);
+        for (int y = std::max(0, ys[row].start - kReach); y < std::min(height, ys[row + 1].start + kReach); ++y) {
+            for (int x = std::max(0, xs[column].start - kReach); x < std::min(width, xs[column + 1].start + kReach);
                  ++x) {
                 if (picture.pixels[y * width + x].a != 0) return true;
             }
@@ -193,20 +216,23 @@ std::vector<Part> VisibleParts(const Picture& picture) {
         return false;
     };
 
+    // In columns and rows until the end.
     std::vector<Part> parts, growing;
     for (int row = 0; row < rows; ++row) {
         std::vector<Part> runs;
         for (int column = 0; column < columns; ++column) {
             if (!isSeen(column, row)) continue;
-            if (!runs.empty() && runs.back().x + runs.back().width == column) {
+            const Part* last = runs.empty() ? nullptr : &runs.back();
+            if (last && last->x + last->width == column && xs[last->x].band == xs[column].band) {
                 ++runs.back().width;
             } else {
                 runs.push_back({column, row, 1, 1});
             }
         }
         for (Part& run : runs) {
-            const auto same = std::ranges::find_if(
-                growing, [&](const Part& part) { return part.x == run.x && part.width == run.width; });
+            const auto same = std::ranges::find_if(growing, [&](const Part& part) {
+                return part.x == run.x && part.width == run.width && ys[part.y].band == ys[row].band;
+            });
             if (same != growing.end()) run = {same->x, same->y, same->width, same->height + 1};
         }
         for (const Part& part : growing) {
@@ -220,11 +246,14 @@ std::vector<Part> VisibleParts(const Picture& picture) {
 
     double area = 0;
     for (Part& part : parts) {
-        part = {part.x * kSquare, part.y * kSquare, std::min(part.width * kSquare, width - part.x * kSquare),
-                std::min(part.height * kSquare, height - part.y * kSquare)};
+        const int left = xs[part.x].start, top = ys[part.y].start;
+        part = {left, top, xs[part.x + part.width].start - left, ys[part.y + part.height].start - top};
         area += static_cast<double>(part.width) * part.height;
     }
-    if (std::ssize(parts) > kMostParts || area > kMostOfTheArea * width * height) return {};
+    if (std::ssize(parts) > kMostParts || (!sliced && area > kMostOfTheArea * width * height) ||
+        area >= static_cast<double>(width) * height) {
+        return {};
+    }
     return parts;
 }
 

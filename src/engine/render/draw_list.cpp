@@ -95,6 +95,30 @@ void DrawList::AddSprite(const Sprite& picture, const Affine& toScreen, const Re
     if (paint.color.a <= 0) return;
     const Sprite& sprite = picture.For(screenSize_);
     if (!sprite.partUvs.empty()) return AddByParts(sprite, toScreen, rect, paint, part);
+    if (!sprite.parts.empty() && paint.blur.Length() < 1 && toScreen.x.y == 0 && toScreen.y.x == 0 &&
+        part.min.x < part.max.x && part.min.y < part.max.y) {
+        return AddVisibleParts(sprite, toScreen, rect, paint, part);
+    }
+    AddWhole(sprite, toScreen, rect, paint, part);
+}
+
+// Where the part asked for lies within one of the picture's parts, as drawing a picture by its parts asks, it is drawn
+// as it is; otherwise, as where a sliced picture's middle is stretched, only what of it each part holds. Only upright
+// do the pieces meet exactly, each pixel on their common edges painted once; and a smear reaches past them.
+void DrawList::AddVisibleParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                               const Rect& part) {
+    for (const Rect& own : sprite.parts) {
+        if (own.Intersect(part) == part) return AddWhole(sprite, toScreen, rect, paint, part);
+    }
+    for (const Rect& own : sprite.parts) {
+        const Rect shown = own.Intersect(part);
+        if (shown.IsEmpty()) continue;
+        AddWhole(sprite, toScreen, Carry(shown, part, rect), paint, shown);
+    }
+}
+
+void DrawList::AddWhole(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                        const Rect& part) {
     const Rect uv{sprite.uv.At(part.min), sprite.uv.At(part.max)};
     if (paint.blur.Length() >= 1) return AddBlurred(sprite, toScreen, rect, paint, uv);
     AddQuad(StateOf(sprite, paint, ScreenArea(toScreen, rect), IsShrunk(sprite, toScreen, rect, uv)),

@@ -105,6 +105,9 @@ public:
     Color Background() const { return background_; }
 
 private:
+    void AddVisibleParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                         const Rect& part);
+    void AddWhole(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& part);
     void AddBlurred(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& uv);
     void AddByParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
                     const Rect& part);
