@@ -64,6 +64,45 @@ TEST_F(Drawing, BlendsAddsClipsAndSmears) {
     EXPECT_EQ(shot.At(345, 300), kBlack);
 }
 
+// What the frame before left shows nowhere: the background shows wherever nothing unblended covers it, even by a
+// column of pixels, and where unblended pictures meet on a pixel's middle, one of them paints it.
+TEST_F(Drawing, ClearsTheBackgroundWhereverUnblendedPicturesLeaveAnyOfTheScreen) {
+    ASSERT_TRUE(WhiteSprite().opaque);
+    const auto frame = [&](const std::function<void()>& fill) {
+        list.Begin(kSize, kRed);
+        Fill({{}, kSize}, {kGreen});
+        screen.Draw(list);
+        list.Begin(kSize, kRed);
+        fill();
+        return screen.Capture(list);
+    };
+    const Screenshot gap = frame([&] {
+        Fill({{0, 0}, {150, 400}}, {kBlue});
+        Fill({{151, 0}, {400, 400}}, {kBlue});
+    });
+    EXPECT_EQ(gap.At(150, 200), kRed);
+    EXPECT_EQ(gap.At(149, 200), kBlue);
+    const Screenshot clipped = frame([&] {
+        list.SetClip({{0, 0}, {400, 300}});
+        Fill({{}, kSize}, {kBlue});
+    });
+    EXPECT_EQ(clipped.At(200, 350), kRed);
+    const Screenshot turned = frame([&] {
+        list.AddSprite(WhiteSprite(), Affine::FromPose({200, 200, 0}, {0, 0, 10}, Vec3::All(1)),
+                       Rect::FromCenter({}, {400, 400}), {kBlue});
+    });
+    EXPECT_EQ(turned.At(1, 1), kRed);
+    const Screenshot met = frame([&] {
+        Fill({{0, 0}, {150.5f, 400}}, {kBlue});
+        Fill({{150.5f, 0}, {400, 400}}, {kWhite});
+        Fill({{0, 0}, {400, 200.5f}}, {kBlue});
+    });
+    for (int x = 148; x < 153; ++x) {
+        for (int y = 198; y < 203; ++y) EXPECT_NE(met.At(x, y), kRed) << x << "," << y;
+    }
+    EXPECT_EQ(met.At(300, 300), kWhite);
+}
+
 TEST_F(Drawing, MergesRowsIntoTwoCallsButKeepsWhatCoversATextAboveIt) {
     for (float y = 0; y < 400; y += 40) {
         Fill({{0, y}, {400, y + 40}}, {kBlue});
