@@ -278,7 +278,8 @@ TEST_F(Drawing, ASlicedPictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole
         const auto shoot = [&](const Sprite& sprite) {
             list.Begin(kSize, kBlack);
             if (clipped) list.SetClip({{0, 0}, {210, 400}});
-            Image(&sprite).Draw(list, {Affine::FromPose({at.x, at.y, 0}, {}, Vec3::All(1)), Rect::FromCenter({}, size)});
+            Image(&sprite).Draw(list,
+                                {Affine::FromPose({at.x, at.y, 0}, {}, Vec3::All(1)), Rect::FromCenter({}, size)});
             return screen.Capture(list);
         };
         const Screenshot drawn = shoot(*frame);
@@ -299,6 +300,43 @@ TEST_F(Drawing, ASlicedPictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole
             lit += expected.pixels[i] > 0;
         }
         EXPECT_GT(lit, 500);
+        EXPECT_EQ(different, 0);
+    }
+}
+
+// A fever drum, painted in full, upright and at its size or larger, hides what lies wholly beneath its solid middle:
+// that is left out of the list, and the screen looks as it would with it. What shows past the drum's rounded ends,
+// or through a drum faded, turned or shrunk, stays.
+TEST_F(Drawing, LeavesOutWhatASolidPartOfAPictureHides) {
+    const Sprite* drum = FindSprite("slot_drum_fever");
+    ASSERT_NE(drum, nullptr);
+    ASSERT_FALSE(drum->solid.empty());
+    Sprite seeThrough = *drum;
+    seeThrough.solid.clear();
+    const Rect beneath = Rect::FromCenter({200, 200}, {60, 200}), across = Rect::FromCenter({200, 200}, {60, 390});
+    const struct {
+        float alpha, degrees, scale;
+        bool hidden;
+    } cases[] = {{1, 0, 1, true}, {0.9f, 0, 1, false}, {1, 5, 1, false}, {1, 0, 0.4f, false}};
+    for (const auto& [alpha, degrees, scale, hidden] : cases) {
+        SCOPED_TRACE(testing::Message() << alpha << " " << degrees << " " << scale);
+        const auto shoot = [&](const Sprite& sprite, int& quads) {
+            list.Begin(kSize, kBlack);
+            Fill(beneath, {kBlue});
+            Fill(across, {kRed});
+            Image image(&sprite);
+            image.color.a = alpha;
+            image.Draw(list, {Affine::FromPose({200, 200, 0}, {0, 0, degrees}, Vec3::All(scale)),
+                              Rect::FromCenter({}, {160, 380})});
+            quads = 0;
+            for (const DrawBatch& batch : list.Batches()) quads += static_cast<int>(batch.quads.size());
+            return screen.Capture(list);
+        };
+        int drawn = 0, all = 0;
+        const Screenshot shot = shoot(*drum, drawn), expected = shoot(seeThrough, all);
+        EXPECT_EQ(drawn, all - (hidden ? 1 : 0));
+        int different = 0;
+        for (std::size_t at = 0; at < shot.pixels.size(); ++at) different += shot.pixels[at] != expected.pixels[at];
         EXPECT_EQ(different, 0);
     }
 }

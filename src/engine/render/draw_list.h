@@ -108,6 +108,7 @@ private:
     void AddVisibleParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
                          const Rect& part);
     void AddWhole(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& part);
+    void Hide(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& part);
     void AddBlurred(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& uv);
     void AddByParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
                     const Rect& part);
