@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <span>
@@ -61,6 +62,45 @@ TEST_F(Drawing, BlendsAddsClipsAndSmears) {
     EXPECT_EQ(shot.At(150, 25), kRed);
     EXPECT_NEAR(shot.At(320, 321).g, 0.5f, 0.15f);
     EXPECT_EQ(shot.At(345, 300), kBlack);
+}
+
+// What the frame before left shows nowhere: the background shows wherever nothing unblended covers it, even by a
+// column of pixels, and where unblended pictures meet on a pixel's middle, one of them paints it.
+TEST_F(Drawing, ClearsTheBackgroundWhereverUnblendedPicturesLeaveAnyOfTheScreen) {
+    ASSERT_TRUE(WhiteSprite().opaque);
+    const auto frame = [&](const std::function<void()>& fill) {
+        list.Begin(kSize, kRed);
+        Fill({{}, kSize}, {kGreen});
+        screen.Draw(list);
+        list.Begin(kSize, kRed);
+        fill();
+        return screen.Capture(list);
+    };
+    const Screenshot gap = frame([&] {
+        Fill({{0, 0}, {150, 400}}, {kBlue});
+        Fill({{151, 0}, {400, 400}}, {kBlue});
+    });
+    EXPECT_EQ(gap.At(150, 200), kRed);
+    EXPECT_EQ(gap.At(149, 200), kBlue);
+    const Screenshot clipped = frame([&] {
+        list.SetClip({{0, 0}, {400, 300}});
+        Fill({{}, kSize}, {kBlue});
+    });
+    EXPECT_EQ(clipped.At(200, 350), kRed);
+    const Screenshot turned = frame([&] {
+        list.AddSprite(WhiteSprite(), Affine::FromPose({200, 200, 0}, {0, 0, 10}, Vec3::All(1)),
+                       Rect::FromCenter({}, {400, 400}), {kBlue});
+    });
+    EXPECT_EQ(turned.At(1, 1), kRed);
+    const Screenshot met = frame([&] {
+        Fill({{0, 0}, {150.5f, 400}}, {kBlue});
+        Fill({{150.5f, 0}, {400, 400}}, {kWhite});
+        Fill({{0, 0}, {400, 200.5f}}, {kBlue});
+    });
+    for (int x = 148; x < 153; ++x) {
+        for (int y = 198; y < 203; ++y) EXPECT_NE(met.At(x, y), kRed) << x << "," << y;
+    }
+    EXPECT_EQ(met.At(300, 300), kWhite);
 }
 
 TEST_F(Drawing, MergesRowsIntoTwoCallsButKeepsWhatCoversATextAboveIt) {
@@ -214,6 +254,123 @@ TEST_F(Drawing, APictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole) {
         EXPECT_GT(lit, 100) << degrees << " " << scale;
         EXPECT_EQ(different, 0) << degrees << " " << scale;
     }
+}
+
+// A lit frame, sliced: its clear middle, however far it is stretched, is left out, and it looks as it does whole at
+// any size, stretched or shrunk, on whole pixels or between them, and clipped.
+TEST_F(Drawing, ASlicedPictureDrawnByTheSquaresThatAreNotClearLooksAsItDoesWhole) {
+    const Sprite* frame = FindSprite("slot_line_lit");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->border, Insets{});
+    ASSERT_FALSE(frame->parts.empty());
+    Sprite whole = *frame;
+    whole.parts.clear();
+
+    const struct {
+        Vec2 at, size;
+        bool clipped;
+    } cases[] = {{{200, 200}, {380, 300}, false},
+                 {{200.3f, 199.6f}, {250.5f, 91.2f}, false},
+                 {{200, 200}, {60, 60}, false},
+                 {{200, 200}, {380, 300}, true}};
+    for (const auto& [at, size, clipped] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (clipped ? " clipped" : ""));
+        const auto shoot = [&](const Sprite& sprite) {
+            list.Begin(kSize, kBlack);
+            if (clipped) list.SetClip({{0, 0}, {210, 400}});
+            Image(&sprite).Draw(list,
+                                {Affine::FromPose({at.x, at.y, 0}, {}, Vec3::All(1)), Rect::FromCenter({}, size)});
+            return screen.Capture(list);
+        };
+        const Screenshot drawn = shoot(*frame);
+        // Nothing is drawn over the middle of a large frame.
+        bool middleDrawn = false;
+        for (const DrawBatch& batch : list.Batches()) {
+            for (const DrawQuad& quad : batch.quads) {
+                middleDrawn |= quad[0].position.x < at.x && quad[2].position.x > at.x && quad[0].position.y < at.y &&
+                               quad[2].position.y > at.y;
+            }
+        }
+        if (size.x > 200) EXPECT_FALSE(middleDrawn);
+        const Screenshot expected = shoot(whole);
+        int different = 0, lit = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); i += 4) {
+            const auto pixel = drawn.pixels.begin() + static_cast<std::ptrdiff_t>(i);
+            different += !std::equal(pixel, pixel + 4, expected.pixels.begin() + static_cast<std::ptrdiff_t>(i));
+            lit += expected.pixels[i] > 0;
+        }
+        EXPECT_GT(lit, 500);
+        EXPECT_EQ(different, 0);
+    }
+}
+
+// A fever drum, painted in full, upright and at its size or larger, hides what lies wholly beneath its solid middle:
+// that is left out of the list, and the screen looks as it would with it. What shows past the drum's rounded ends,
+// or through a drum faded, turned or shrunk, stays.
+TEST_F(Drawing, LeavesOutWhatASolidPartOfAPictureHides) {
+    const Sprite* drum = FindSprite("slot_drum_fever");
+    ASSERT_NE(drum, nullptr);
+    ASSERT_FALSE(drum->solid.empty());
+    Sprite seeThrough = *drum;
+    seeThrough.solid.clear();
+    const Rect beneath = Rect::FromCenter({200, 200}, {60, 200}), across = Rect::FromCenter({200, 200}, {60, 390});
+    const struct {
+        float alpha, degrees, scale;
+        bool hidden;
+    } cases[] = {{1, 0, 1, true}, {0.9f, 0, 1, false}, {1, 5, 1, false}, {1, 0, 0.4f, false}};
+    for (const auto& [alpha, degrees, scale, hidden] : cases) {
+        SCOPED_TRACE(testing::Message() << alpha << " " << degrees << " " << scale);
+        const auto shoot = [&](const Sprite& sprite, int& quads) {
+            list.Begin(kSize, kBlack);
+            Fill(beneath, {kBlue});
+            Fill(across, {kRed});
+            Image image(&sprite);
+            image.color.a = alpha;
+            image.Draw(list, {Affine::FromPose({200, 200, 0}, {0, 0, degrees}, Vec3::All(scale)),
+                              Rect::FromCenter({}, {160, 380})});
+            quads = 0;
+            for (const DrawBatch& batch : list.Batches()) quads += static_cast<int>(batch.quads.size());
+            return screen.Capture(list);
+        };
+        int drawn = 0, all = 0;
+        const Screenshot shot = shoot(*drum, drawn), expected = shoot(seeThrough, all);
+        EXPECT_EQ(drawn, all - (hidden ? 1 : 0));
+        int different = 0;
+        for (std::size_t at = 0; at < shot.pixels.size(); ++at) different += shot.pixels[at] != expected.pixels[at];
+        EXPECT_EQ(different, 0);
+    }
+}
+
+// A page's pictures drawn at their size, shrunk to a third and smeared, in one list and in either order, each look as
+// they do alone: each reads the level that it reads alone.
+TEST_F(Drawing, PicturesOfOnePageShrunkOrNotReadTheirOwnLevelsWhateverWasDrawnBefore) {
+    const Sprite* bulbs = FindSprite("sign_lights");
+    ASSERT_NE(bulbs, nullptr);
+    const Rect shown = Rect::FromCenter({}, bulbs->size);
+    const std::array<std::function<void()>, 3> draws{
+        [&] { list.AddSprite(*bulbs, Affine::FromPose({100, 100, 0}, {}, Vec3::All(0.3f)), shown, {}); },
+        [&] { list.AddSprite(*bulbs, Affine::FromPose({200, 300, 0}, {}, Vec3::All(1)), shown, {}); },
+        [&] { list.AddSprite(*bulbs, Affine::FromPose({300, 100, 0}, {}, Vec3::All(0.5f)), shown, {.blur = {0, 20}}); },
+    };
+    const auto shoot = [&](std::initializer_list<int> order) {
+        list.Begin(kSize, kBlack);
+        for (const int draw : order) draws[draw]();
+        return screen.Capture(list);
+    };
+    const Screenshot together = shoot({0, 1, 2}), reversed = shoot({2, 1, 0});
+    const Screenshot alone[] = {shoot({0}), shoot({1}), shoot({2})};
+    // Each alone lies in a quarter of the screen of its own.
+    const auto quarter = [](int x, int y) { return x < 200 ? (y < 200 ? 0 : 1) : (y < 200 ? 2 : 1); };
+    int lit[3]{}, different = 0;
+    for (int y = 0; y < static_cast<int>(kSize.y); ++y) {
+        for (int x = 0; x < static_cast<int>(kSize.x); ++x) {
+            const Color expected = alone[quarter(x, y)].At(x, y);
+            lit[quarter(x, y)] += expected != kBlack;
+            different += together.At(x, y) != expected || reversed.At(x, y) != expected;
+        }
+    }
+    for (const int each : lit) EXPECT_GT(each, 100);
+    EXPECT_EQ(different, 0);
 }
 
 // A picture packed by its parts, whose pages hold only the squares of it that are not clear, each where it fits, looks

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -170,43 +171,63 @@ struct Part {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// The rectangles that hold every pixel of a picture that is not clear, when they are much less than the whole: drawing
-// in software, a clear pixel costs as much as any other. The picture is cut into squares, and a square is kept when
-// it or the two pixels around it that filtering reaches is not all clear; the squares of a row join into runs, and a
-// run goes on down while the rows below have the same one.
-std::vector<Part> VisibleParts(const Picture& picture) {
+// The picture cut into squares, each of which is kept when `kept` says so of its pixels and the two around them that
+// filtering reaches; the squares of a row join into runs, and a run goes on down while the rows below have the same
+// one. A sliced picture is cut into squares from each of its slice lines, and no run crosses one, since each of its
+// bands is stretched on its own.
+std::vector<Part> Squares(const Picture& picture, const std::function<bool(Pixel)>& kept, bool all) {
     constexpr int kSquare = 16, kReach = 2;
-    // Below these, the extra quads cost more than the pixels they leave out.
-    constexpr int kLeastSide = 128, kMostParts = 256;
-    constexpr double kMostOfTheArea = 0.8;
-    const int width = picture.facts.pixelWidth, height = picture.facts.pixelHeight;
-    if (std::min(width, height) < kLeastSide || picture.facts.slice != std::array<float, 4>{}) return {};
+    const PictureFacts& facts = picture.facts;
+    const int width = facts.pixelWidth, height = facts.pixelHeight;
+    const bool sliced = facts.slice != std::array<float, 4>{};
 
-    const int columns = (width + kSquare - 1) / kSquare, rows = (height + kSquare - 1) / kSquare;
-    const auto isSeen = [&](int column, int row) {
-        for (int y = std::max(0, row * kSquare - kReach); y < std::min(height, (row + 1) * kSquare + kReach); ++y) {
-            for (int x = std::max(0, column * kSquare - kReach); x < std::min(width, (column + 1) * kSquare + kReach);
+    // Where the squares of an axis start, and which of the slice's bands each lies in.
+    struct Line {
+        int start = 0, band = 0;
+    };
+    const auto linesOf = [](int pixels, float size, float low, float high) {
+        const int first = std::clamp(static_cast<int>(std::lround(low * pixels / size)), 0, pixels);
+        const int last = std::clamp(static_cast<int>(std::lround((size - high) * pixels / size)), first, pixels);
+        const int bands[] = {0, first, last, pixels};
+        std::vector<Line> lines;
+        for (int band = 0; band < 3; ++band) {
+            for (int start = bands[band]; start < bands[band + 1]; start += kSquare) lines.push_back({start, band});
+        }
+        lines.push_back({pixels, 3});
+        return lines;
+    };
+    const std::vector<Line> xs =
+        sliced ? linesOf(width, facts.width, facts.slice[0], facts.slice[2]) : linesOf(width, 1, 0, 0);
+    const std::vector<Line> ys =
+        sliced ? linesOf(height, facts.height, facts.slice[1], facts.slice[3]) : linesOf(height, 1, 0, 0);
+    const int columns = static_cast<int>(xs.size()) - 1, rows = static_cast<int>(ys.size()) - 1;
+    const auto isKept = [&](int column, int row) {
+        for (int y = std::max(0, ys[row].start - kReach); y < std::min(height, ys[row + 1].start + kReach); ++y) {
+            for (int x = std::max(0, xs[column].start - kReach); x < std::min(width, xs[column + 1].start + kReach);
                  ++x) {
-                if (picture.pixels[y * width + x].a != 0) return true;
+                if (kept(picture.pixels[y * width + x]) != all) return !all;
             }
         }
-        return false;
+        return all;
     };
 
+    // In columns and rows until the end.
     std::vector<Part> parts, growing;
     for (int row = 0; row < rows; ++row) {
         std::vector<Part> runs;
         for (int column = 0; column < columns; ++column) {
-            if (!isSeen(column, row)) continue;
-            if (!runs.empty() && runs.back().x + runs.back().width == column) {
+            if (!isKept(column, row)) continue;
+            const Part* last = runs.empty() ? nullptr : &runs.back();
+            if (last && last->x + last->width == column && xs[last->x].band == xs[column].band) {
                 ++runs.back().width;
             } else {
                 runs.push_back({column, row, 1, 1});
             }
         }
         for (Part& run : runs) {
-            const auto same = std::ranges::find_if(
-                growing, [&](const Part& part) { return part.x == run.x && part.width == run.width; });
+            const auto same = std::ranges::find_if(growing, [&](const Part& part) {
+                return part.x == run.x && part.width == run.width && ys[part.y].band == ys[row].band;
+            });
             if (same != growing.end()) run = {same->x, same->y, same->width, same->height + 1};
         }
         for (const Part& part : growing) {
@@ -217,14 +238,44 @@ std::vector<Part> VisibleParts(const Picture& picture) {
         growing = std::move(runs);
     }
     parts.insert(parts.end(), growing.begin(), growing.end());
-
-    double area = 0;
     for (Part& part : parts) {
-        part = {part.x * kSquare, part.y * kSquare, std::min(part.width * kSquare, width - part.x * kSquare),
-                std::min(part.height * kSquare, height - part.y * kSquare)};
-        area += static_cast<double>(part.width) * part.height;
+        const int left = xs[part.x].start, top = ys[part.y].start;
+        part = {left, top, xs[part.x + part.width].start - left, ys[part.y + part.height].start - top};
     }
-    if (std::ssize(parts) > kMostParts || area > kMostOfTheArea * width * height) return {};
+    return parts;
+}
+
+double AreaOf(const std::vector<Part>& parts) {
+    double area = 0;
+    for (const Part& part : parts) area += static_cast<double>(part.width) * part.height;
+    return area;
+}
+
+// Below these, the extra quads cost more than the pixels they save.
+constexpr int kLeastSide = 128, kMostParts = 256;
+
+// The rectangles that hold every pixel of a picture that is not clear, when they are much less than the whole: drawing
+// in software, a clear pixel costs as much as any other. A sliced picture's middle is stretched, often far, so leaving
+// out even a little of it is worth the extra quads.
+std::vector<Part> VisibleParts(const Picture& picture) {
+    constexpr double kMostOfTheArea = 0.8;
+    const PictureFacts& facts = picture.facts;
+    if (std::min(facts.pixelWidth, facts.pixelHeight) < kLeastSide) return {};
+    const std::vector<Part> parts = Squares(picture, [](Pixel pixel) { return pixel.a != 0; }, false);
+    const double whole = static_cast<double>(facts.pixelWidth) * facts.pixelHeight, area = AreaOf(parts);
+    const bool sliced = facts.slice != std::array<float, 4>{};
+    if (std::ssize(parts) > kMostParts || area > (sliced ? 1 : kMostOfTheArea) * whole || area == whole) return {};
+    return parts;
+}
+
+// The rectangles where a picture that is not all opaque is, whatever filtering reaches, when they are a large part of
+// it: drawn at its size or larger, it hides whatever lies beneath them.
+std::vector<Part> SolidParts(const Picture& picture) {
+    constexpr double kLeastOfTheArea = 0.25;
+    const PictureFacts& facts = picture.facts;
+    const std::vector<Part> parts = Squares(picture, [](Pixel pixel) { return pixel.a == 255; }, true);
+    const double whole = static_cast<double>(facts.pixelWidth) * facts.pixelHeight;
+    if (std::ssize(parts) > kMostParts || AreaOf(parts) < kLeastOfTheArea * whole) return {};
     return parts;
 }
 
@@ -291,13 +342,18 @@ std::string PlacesField(const Places& places) {
 std::string SpriteLine(const Picture& picture, int x, int y, const std::vector<Part>& parts, const Places& places) {
     const PictureFacts& facts = picture.facts;
     const bool opaque = std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a == 255; });
-    std::string field;
-    for (const Part& part : parts) {
-        field += Format("{0}{1},{2},{3},{4}", field.empty() ? "" : " ", part.x, part.y, part.width, part.height);
-    }
+    const auto fieldOf = [](const std::vector<Part>& rectangles) {
+        std::string field;
+        for (const Part& part : rectangles) {
+            field += Format("{0}{1},{2},{3},{4}", field.empty() ? "" : " ", part.x, part.y, part.width, part.height);
+        }
+        return field;
+    };
+    const std::string field = fieldOf(parts), solid = opaque ? "1" : fieldOf(SolidParts(picture));
     return Format("sprite\t{0}\t{1}\t{2}\t{3}\t{4}\t{5}\t{6}\t{7}\t{8}\t{9}\t{10}\t{11}\t{12}{13}\n", picture.name, x,
                   y, facts.pixelWidth, facts.pixelHeight, facts.width, facts.height, facts.slice[0], facts.slice[1],
-                  facts.slice[2], facts.slice[3], int{opaque}, field.empty() ? "-" : field, PlacesField(places));
+                  facts.slice[2], facts.slice[3], solid.empty() ? "0" : solid, field.empty() ? "-" : field,
+                  PlacesField(places));
 }
 
 }  // namespace

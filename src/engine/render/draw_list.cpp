@@ -95,10 +95,67 @@ void DrawList::AddSprite(const Sprite& picture, const Affine& toScreen, const Re
     if (paint.color.a <= 0) return;
     const Sprite& sprite = picture.For(screenSize_);
     if (!sprite.partUvs.empty()) return AddByParts(sprite, toScreen, rect, paint, part);
+    if (!sprite.parts.empty() && paint.blur.Length() < 1 && toScreen.x.y == 0 && toScreen.y.x == 0 &&
+        part.min.x < part.max.x && part.min.y < part.max.y) {
+        return AddVisibleParts(sprite, toScreen, rect, paint, part);
+    }
+    AddWhole(sprite, toScreen, rect, paint, part);
+}
+
+// Where the part asked for lies within one of the picture's parts, as drawing a picture by its parts asks, it is drawn
+// as it is; otherwise, as where a sliced picture's middle is stretched, only what of it each part holds. Only upright
+// do the pieces meet exactly, each pixel on their common edges painted once; and a smear reaches past them.
+void DrawList::AddVisibleParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                               const Rect& part) {
+    for (const Rect& own : sprite.parts) {
+        if (own.Intersect(part) == part) return AddWhole(sprite, toScreen, rect, paint, part);
+    }
+    for (const Rect& own : sprite.parts) {
+        const Rect shown = own.Intersect(part);
+        if (shown.IsEmpty()) continue;
+        AddWhole(sprite, toScreen, Carry(shown, part, rect), paint, shown);
+    }
+}
+
+void DrawList::AddWhole(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                        const Rect& part) {
     const Rect uv{sprite.uv.At(part.min), sprite.uv.At(part.max)};
     if (paint.blur.Length() >= 1) return AddBlurred(sprite, toScreen, rect, paint, uv);
-    AddQuad(StateOf(sprite, paint, ScreenArea(toScreen, rect), IsShrunk(sprite, toScreen, rect, uv)),
+    const bool shrunk = IsShrunk(sprite, toScreen, rect, uv);
+    if (!sprite.solid.empty() && !shrunk) Hide(sprite, toScreen, rect, paint, part);
+    AddQuad(StateOf(sprite, paint, ScreenArea(toScreen, rect), shrunk),
             MakeQuad(toScreen, rect, uv, PackColor(paint.color, paint.blend)));
+}
+
+// Painted in full over what lies beneath, with no smear, upright and from the full-size level, whose filtering there
+// reads only pixels that are not see-through, the picture's solid rectangles replace every pixel that they cover.
+// Anything added before that lies wholly within one of them would not show, so it is left out. A quad that joins a
+// batch further back is drawn before those that came between, but none of them overlaps it.
+void DrawList::Hide(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                    const Rect& part) {
+    // Below this, looking through the quads costs more than what it saves.
+    constexpr float kLeastArea = 48 * 48;
+    if (paint.color.a < 1 || paint.blend != Blend::Normal || toScreen.x.y != 0 || toScreen.y.x != 0) return;
+    for (const Rect& solid : sprite.solid) {
+        const Rect shown = solid.Intersect(part);
+        if (shown.IsEmpty()) continue;
+        const Rect area = Carry(shown, part, rect);
+        const Vec2 a = ToScreen(toScreen, area.min), b = ToScreen(toScreen, area.max);
+        const Rect hiding =
+            Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}.Intersect(clip_);
+        if (hiding.IsEmpty() || hiding.Width() * hiding.Height() < kLeastArea) continue;
+        const auto within = [&](const DrawQuad& quad) {
+            Rect bounds{quad[0].position, quad[0].position};
+            for (const DrawVertex& vertex : quad) bounds = Union(bounds, {vertex.position, vertex.position});
+            return bounds.min.x >= hiding.min.x && bounds.min.y >= hiding.min.y && bounds.max.x <= hiding.max.x &&
+                   bounds.max.y <= hiding.max.y;
+        };
+        for (std::size_t index = 0; index < used_; ++index) {
+            DrawBatch& batch = batches_[index];
+            if (batch.state.kind == DrawState::Kind::Model || batch.bounds.Intersect(hiding).IsEmpty()) continue;
+            std::erase_if(batch.quads, within);
+        }
+    }
 }
 
 // Each of the picture's parts that the part asked for holds. Only upright do the parts meet exactly, each pixel on

@@ -84,7 +84,8 @@ public:
 
     // The part of the sprite given in fractions of its size (all of it by default), stretched over `rect`. A sprite
     // packed by its parts is drawn only upright and unsmeared, and never as a triangle: otherwise it is left out, and
-    // an error logged.
+    // an error logged. Upright and unsmeared, any other sprite with parts is drawn by what the part holds of them, and
+    // what its solid rectangles hide is left out.
     void AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
                    const Rect& part = {{0, 0}, {1, 1}});
     // A triangle of the sprite; the corners are given in fractions of `rect`, which the whole sprite would cover.
@@ -105,6 +106,10 @@ public:
     Color Background() const { return background_; }
 
 private:
+    void AddVisibleParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
+                         const Rect& part);
+    void AddWhole(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& part);
+    void Hide(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& part);
     void AddBlurred(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint, const Rect& uv);
     void AddByParts(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Paint& paint,
                     const Rect& part);

@@ -51,6 +51,7 @@ void Place(Rect& uv, std::vector<Rect>& partUvs, const std::vector<Rect>& parts,
 //     page    ATLAS FILE WIDTH HEIGHT
 //     sprite  NAME X Y PIXEL_WIDTH PIXEL_HEIGHT WIDTH HEIGHT LEFT TOP RIGHT BOTTOM OPAQUE PARTS [PLACES]
 // PARTS is `-`, or rectangles of the picture's pixels from its top left corner, `X,Y,WIDTH,HEIGHT`, between spaces.
+// OPAQUE is 1 for a picture that is, 0 for one that is not, or the rectangles where one that is not is, as PARTS.
 // A page of pictures baked a second time at the reference screen's size has `reference` after its height, and for
 // each of them a line that gives where it lies, the rest being as its sprite line says:
 //     also    NAME X Y PIXEL_WIDTH PIXEL_HEIGHT [PLACES]
@@ -99,13 +100,16 @@ SpriteCatalogue::SpriteCatalogue(const std::string& folder) {
             if (!std::filesystem::is_regular_file(pages_.back().file)) throw Damaged(pages_.back().file);
         } else if (fields[0] == "sprite" && (fields.size() == 14 || fields.size() == 15) && atlas && !atReference) {
             const Texture& page = pages_.back();
-            Sprite& sprite = atlas->sprites.emplace_back(Sprite{.name = fields[1],
-                                                                .texture = &page,
-                                                                .uv = uvOf(page, at(2), at(3), at(4), at(5)),
-                                                                .size = {at(6), at(7)},
-                                                                .border = {at(8), at(9), at(10), at(11)},
-                                                                .opaque = at(12) != 0,
-                                                                .parts = ReadParts(fields[13], {at(4), at(5)}, path)});
+            Sprite& sprite = atlas->sprites.emplace_back(
+                Sprite{.name = fields[1],
+                       .texture = &page,
+                       .uv = uvOf(page, at(2), at(3), at(4), at(5)),
+                       .size = {at(6), at(7)},
+                       .border = {at(8), at(9), at(10), at(11)},
+                       .opaque = fields[12] == "1",
+                       .solid = fields[12] == "0" || fields[12] == "1" ? std::vector<Rect>{}
+                                                                       : ReadParts(fields[12], {at(4), at(5)}, path),
+                       .parts = ReadParts(fields[13], {at(4), at(5)}, path)});
             Place(sprite.uv, sprite.partUvs, sprite.parts, placesOf(fields, 14, at(4), at(5)), path);
         } else if (fields[0] == "also" && (fields.size() == 6 || fields.size() == 7) && atlas && atReference) {
             const Texture& page = pages_.back();

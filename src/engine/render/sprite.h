@@ -48,8 +48,13 @@ struct Sprite {
     Insets border;
     // No pixel is see-through, so it can be drawn without blending.
     bool opaque = false;
+    // Of a picture that is not opaque, where it is, whatever filtering reaches there, when that is a large part of it:
+    // in fractions of its size from the bottom left corner. Drawn there at its size or larger, it hides what lies
+    // beneath. Otherwise empty.
+    std::vector<Rect> solid;
     // Where its pixels are not all clear, in fractions of its size from the bottom left corner, when that is much less
-    // than the whole picture; otherwise empty. Drawing only these leaves out pixels that would not change the screen.
+    // than the whole picture, or for a sliced picture less at all; otherwise empty. Drawing only these leaves out
+    // pixels that would not change the screen.
     std::vector<Rect> parts;
     // Of a picture packed by its parts (`data-pack="parts"` in its SVG), whose page holds those parts alone, each
     // where it fits: their texture coordinates, in the order of `parts`. It is then drawn by its parts whatever asks

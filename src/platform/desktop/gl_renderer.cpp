@@ -81,6 +81,46 @@ void Scissor(const Rect& clip, Vec2 origin) {
     glScissor(left, bottom, Pixels(origin.x + clip.max.x) - left, Pixels(origin.y + clip.max.y) - bottom);
 }
 
+// Whether the list's unblended quads, which replace whatever lies beneath them, cover its whole screen, so that nothing
+// of a clear beneath would show. Only upright quads unclipped count: the edges that they share are drawn once, so
+// every pixel of a screen that they cover together is painted.
+bool CoveredUnblended(const DrawList& list) {
+    const Rect screen{{}, list.ScreenSize()};
+    std::vector<Rect> covered;
+    for (const DrawBatch& batch : list.Batches()) {
+        if (batch.state.kind != DrawState::Kind::Opaque || batch.state.clip != screen) continue;
+        for (const DrawQuad& quad : batch.quads) {
+            const bool upright = quad[0].position.x == quad[1].position.x && quad[2].position.x == quad[3].position.x &&
+                                 quad[0].position.y == quad[3].position.y && quad[1].position.y == quad[2].position.y;
+            if (!upright) continue;
+            const Vec2 a = quad[0].position, b = quad[2].position;
+            covered.push_back({{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
+        }
+    }
+    // The screen cut at every edge of those quads: each piece must lie within one of them.
+    std::array<std::vector<float>, 2> cuts;
+    for (const int axis : {0, 1}) {
+        cuts[axis] = {screen.min[axis], screen.max[axis]};
+        for (const Rect& rect : covered) {
+            for (const float edge : {rect.min[axis], rect.max[axis]}) {
+                if (edge > screen.min[axis] && edge < screen.max[axis]) cuts[axis].push_back(edge);
+            }
+        }
+        std::ranges::sort(cuts[axis]);
+        cuts[axis].erase(std::unique(cuts[axis].begin(), cuts[axis].end()), cuts[axis].end());
+    }
+    for (std::size_t x = 0; x + 1 < cuts[0].size(); ++x) {
+        for (std::size_t y = 0; y + 1 < cuts[1].size(); ++y) {
+            const Vec2 middle{(cuts[0][x] + cuts[0][x + 1]) / 2, (cuts[1][y] + cuts[1][y + 1]) / 2};
+            const bool inside = std::ranges::any_of(covered, [&](const Rect& rect) {
+                return middle.x > rect.min.x && middle.x < rect.max.x && middle.y > rect.min.y && middle.y < rect.max.y;
+            });
+            if (!inside) return false;
+        }
+    }
+    return true;
+}
+
 // Uploads a page into the bound texture a band at a time, each band as soon as another thread has decoded it, so that
 // decoding one band and uploading the one before take their time together. The bands go round a few buffers.
 void UploadPage(const Texture& page) {
@@ -243,6 +283,10 @@ GlRenderer::GlRenderer(std::function<void(bool)> uploadContext)
     GlAttribute(3, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, extra));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    glSamplerParameteri(fullSize_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(fullSize_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(fullSize_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(fullSize_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (uploadContext) uploads_ = std::make_unique<PageUploads>(std::move(uploadContext));
 }
 
@@ -261,9 +305,12 @@ void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
     const Color background = list.Background();
     const auto toScreen = [&] { glViewport(Pixels(origin.x), Pixels(origin.y), Pixels(size.x), Pixels(size.y)); };
     toScreen();
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Clearing costs a software driver as much as a third of a layer of pictures.
+    if (!CoveredUnblended(list)) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glEnable(GL_SCISSOR_TEST);
 
     Upload(list);
@@ -347,6 +394,9 @@ void GlRenderer::Prepare(const DrawState& state, Vec2 screenSize) {
         glUniform4f(program.Uniform("window"), window.min.x, window.min.y, window.max.x, window.max.y);
     }
     (state.kind == DrawState::Kind::Opaque ? glDisable : glEnable)(GL_BLEND);
+    // Shrunk and smeared pictures read the smaller level, by the page's own sampling.
+    const bool fullSize = state.texture && !state.shrunk && state.kind != DrawState::Kind::Blurred;
+    glBindSampler(0, fullSize ? GLuint{fullSize_} : 0);
     if (state.texture) Bind(*state.texture);
     if (state.glyphs) Bind(*state.glyphs);
     if (state.kind == DrawState::Kind::Model) models_.Bind(state.sheet);

@@ -59,6 +59,9 @@ private:
     void ReleaseUnusedPages();
 
     GlProgram plain_, sprite_, shrunkSprite_, blurred_, glyph_;
+    // A page drawn from its full-size level alone is sampled as if it had no other: a software driver's sampling of
+    // a texture with levels costs more for every pixel, even where the shader names the level.
+    GlSampler fullSize_;
     GlModelSheets models_;
     GlVertexArray layout_;
     GlBuffer vertices_, indices_;
