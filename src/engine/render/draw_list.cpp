@@ -18,6 +18,12 @@ Rect Union(const Rect& a, const Rect& b) {
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+Rect BoundsOf(const DrawQuad& quad) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (const DrawVertex& vertex : quad) bounds = Union(bounds, {vertex.position, vertex.position});
+    return bounds;
+}
+
 DrawQuad MakeQuad(const Affine& toScreen, const Rect& rect, const Rect& uv, std::uint32_t color, Vec2 extra = {}) {
     return {{{ToScreen(toScreen, rect.min), uv.min, color, extra},
              {ToScreen(toScreen, {rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color, extra},
@@ -141,14 +147,11 @@ void DrawList::Hide(const Sprite& sprite, const Affine& toScreen, const Rect& re
         if (shown.IsEmpty()) continue;
         const Rect area = Carry(shown, part, rect);
         const Vec2 a = ToScreen(toScreen, area.min), b = ToScreen(toScreen, area.max);
-        const Rect hiding =
-            Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}.Intersect(clip_);
+        const Rect hiding = Union({a, a}, {b, b}).Intersect(clip_);
         if (hiding.IsEmpty() || hiding.Width() * hiding.Height() < kLeastArea) continue;
         const auto within = [&](const DrawQuad& quad) {
-            Rect bounds{quad[0].position, quad[0].position};
-            for (const DrawVertex& vertex : quad) bounds = Union(bounds, {vertex.position, vertex.position});
-            return bounds.min.x >= hiding.min.x && bounds.min.y >= hiding.min.y && bounds.max.x <= hiding.max.x &&
-                   bounds.max.y <= hiding.max.y;
+            const Rect bounds = BoundsOf(quad);
+            return bounds.Intersect(hiding) == bounds;
         };
         for (std::size_t index = 0; index < used_; ++index) {
             DrawBatch& batch = batches_[index];
@@ -225,9 +228,7 @@ void DrawList::AddModel(PosedModel model, Color color) {
 }
 
 void DrawList::AddQuad(DrawState state, const DrawQuad& quad) {
-    Rect bounds{quad[0].position, quad[0].position};
-    for (const DrawVertex& vertex : quad) bounds = Union(bounds, {vertex.position, vertex.position});
-    bounds = bounds.Intersect(clip_);
+    const Rect bounds = BoundsOf(quad).Intersect(clip_);
     if (bounds.IsEmpty()) return;
     state.clip = clip_;
     BatchFor(state, bounds).quads.push_back(quad);
