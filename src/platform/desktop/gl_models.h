@@ -1,4 +1,5 @@
-// Draws a frame's model sheets (engine/render/toon.h) into textures, one draw call a sheet.
+// Draws a frame's model sheets (engine/render/toon.h) into textures, a few draw calls a sheet: the surfaces, the
+// marks and the outlines.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +48,7 @@ private:
     void Refit();
     void Draw(const ModelSheet& sheet);
 
-    GlProgram toon_;
+    GlProgram surface_, cover_;
     GlVertexArray layout_;
     GlBuffer vertices_, indices_;
     ToonTriangles triangles_;

@@ -66,8 +66,11 @@ TEST(Model, EveryPosedModelStaysWithinItsOwnCellOfASheet) {
 
             ToonTriangles triangles;
             triangles.Add(cell);
-            for (const std::uint32_t index : triangles.indices) {
-                ASSERT_TRUE(place.Inset(Insets::All(-0.01f)).Contains(triangles.vertices[index].position.XY()));
+            for (const auto* lot :
+                 {&triangles.surfaces, &triangles.marks, &triangles.outlines, &triangles.largeOutlines}) {
+                for (const std::uint32_t index : *lot) {
+                    ASSERT_TRUE(place.Inset(Insets::All(-0.01f)).Contains(triangles.vertices[index].position.XY()));
+                }
             }
             ++cells;
         }
