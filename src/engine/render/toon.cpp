@@ -36,8 +36,8 @@ void Widen(std::span<const Mesh::Vertex> mesh, std::span<ToonVertex> drawn) {
     for (std::size_t i = 0; i < mesh.size(); ++i) {
         const Mesh::Vertex& vertex = mesh[i];
         if (vertex.lift <= 0 || vertex.across == 0) continue;
-        ToonVertex& here = drawn[2 * i];
-        ToonVertex& there = drawn[2 * (i + vertex.across)];
+        ToonVertex& here = drawn[i];
+        ToonVertex& there = drawn[i + vertex.across];
         const float apart = (here.position.XY() - there.position.XY()).Length();
         if (vertex.across > 0) {
             // Both sides of a line.
@@ -87,6 +87,7 @@ std::optional<Vec2> ModelSheet::Reserve(Vec2 size) {
 
 void ToonTriangles::Clear() {
     vertices.clear();
+    outlineVertices.clear();
     surfaces.clear();
     marks.clear();
     outlines.clear();
@@ -109,8 +110,9 @@ void ToonTriangles::Add(const ModelSheet::Cell& cell) {
         const std::vector<Color> palette = painted.mesh->Palette(painted.material);
         const std::span<const Mesh::Vertex> meshVertices = painted.mesh->vertices;
 
-        // Each vertex becomes two: the surface, and after it the outline.
-        const auto first = static_cast<std::uint32_t>(vertices.size());
+        // Each vertex becomes two: the surface's, and the outline's.
+        const auto first = static_cast<std::uint32_t>(vertices.size()),
+                   firstOutline = static_cast<std::uint32_t>(outlineVertices.size());
         isOnRim.clear();
         for (const Mesh::Vertex& vertex : meshVertices) {
             const Affine& bone = model.skin[vertex.bones[0]];
@@ -131,7 +133,7 @@ void ToonTriangles::Add(const ModelSheet::Cell& cell) {
             ink[3] = static_cast<std::uint8_t>(band / kBandUnit + 0.5f);
             vertices.push_back({surface * toTarget + offset, isMark ? std::min(light, kPlainLight) : light,
                                 Pack(palette[vertex.paint], isMark ? vertex.edge : 1), ink});
-            vertices.push_back({outline * toTarget + offset, kPlainLight, Pack(model.ink, normal.z), ink});
+            outlineVertices.push_back({outline * toTarget + offset, kPlainLight, Pack(model.ink, normal.z), ink});
             isOnRim.push_back(!isMark && normal.z < kRimFacing);
         }
         Widen(meshVertices, std::span(vertices).subspan(first));
@@ -140,25 +142,25 @@ void ToonTriangles::Add(const ModelSheet::Cell& cell) {
         isNearSide.clear();
         sides.assign(meshVertices.size(), 0);
         for (const Mesh::Triangle& triangle : triangles) {
-            const Vec3 a = vertices[first + 2 * triangle[0]].position, b = vertices[first + 2 * triangle[1]].position,
-                       c = vertices[first + 2 * triangle[2]].position;
+            const Vec3 a = vertices[first + triangle[0]].position, b = vertices[first + triangle[1]].position,
+                       c = vertices[first + triangle[2]].position;
             isNearSide.push_back((b - a).Cross(c - a).z * handedness < 0);
             for (const std::uint16_t vertex : triangle) sides[vertex] |= isNearSide.back() ? kNear : kFar;
         }
         // A surface's edge, and the outline's outer edge, run where the near side meets the far side.
         for (std::size_t vertex = 0; vertex < sides.size(); ++vertex) {
             if (sides[vertex] != kBoth || meshVertices[vertex].lift > 0) continue;
-            vertices[first + 2 * vertex].color[3] = 0;
-            vertices[first + 2 * vertex + 1].color[3] = 128;
+            vertices[first + vertex].color[3] = 0;
+            outlineVertices[firstOutline + vertex].color[3] = 128;
         }
         for (std::size_t i = 0; i < triangles.size(); ++i) {
             const Mesh::Triangle& triangle = triangles[i];
-            const std::uint32_t a = first + 2 * triangle[0], b = first + 2 * triangle[1], c = first + 2 * triangle[2];
             if (isNearSide[i]) {
                 auto& lot = meshVertices[triangle[0]].lift > 0 ? marks : surfaces;
-                lot.insert(lot.end(), {a, b, c});
+                lot.insert(lot.end(), {first + triangle[0], first + triangle[1], first + triangle[2]});
             } else if (isOnRim[triangle[0]] || isOnRim[triangle[1]] || isOnRim[triangle[2]]) {
-                outlineLot.insert(outlineLot.end(), {a + 1, b + 1, c + 1});
+                outlineLot.insert(outlineLot.end(),
+                                  {firstOutline + triangle[0], firstOutline + triangle[1], firstOutline + triangle[2]});
             }
         }
     }

@@ -79,7 +79,8 @@ struct ToonVertex {
 // into another, so that a line thinning out there fades rather than breaking into dashes; a small model's are thin
 // enough to be drawn whole wherever they are in front. Nothing is read back.
 struct ToonTriangles {
-    std::vector<ToonVertex> vertices;
+    // The surfaces' and the marks', and the outlines'; the outlines' lots count from the first of theirs.
+    std::vector<ToonVertex> vertices, outlineVertices;
     std::vector<std::uint32_t> surfaces, marks, outlines, largeOutlines;
 
     void Clear();

@@ -122,10 +122,13 @@ GlModelSheets::GlModelSheets()
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    GlAttribute(0, 4, GL_FLOAT, sizeof(ToonVertex), offsetof(ToonVertex, position));
-    GlAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), offsetof(ToonVertex, color));
-    GlAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), offsetof(ToonVertex, ink));
-    GlAttribute(3, 1, GL_FLOAT, sizeof(ToonVertex), offsetof(ToonVertex, cover));
+}
+
+void GlModelSheets::Point(std::size_t first) const {
+    GlAttribute(0, 4, GL_FLOAT, sizeof(ToonVertex), first + offsetof(ToonVertex, position));
+    GlAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), first + offsetof(ToonVertex, color));
+    GlAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), first + offsetof(ToonVertex, ink));
+    GlAttribute(3, 1, GL_FLOAT, sizeof(ToonVertex), first + offsetof(ToonVertex, cover));
 }
 
 void GlModelSheets::Fit(std::span<const ModelSheet> sheets) {
@@ -208,8 +211,15 @@ void GlModelSheets::Draw(const ModelSheet& sheet) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     triangles_.Clear();
     for (const ModelSheet::Cell& cell : sheet.cells) triangles_.Add(cell);
-    const auto& [vertices, surfaces, marks, outlines, largeOutlines] = triangles_;
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(ToonVertex), vertices.data(), GL_STREAM_DRAW);
+    const auto& [vertices, outlineVertices, surfaces, marks, outlines, largeOutlines] = triangles_;
+    // The outlines' vertices after the others, so that each draw reads only its own.
+    const auto surfaceBytes = std::ssize(vertices) * sizeof(ToonVertex);
+    glBufferData(GL_ARRAY_BUFFER, surfaceBytes + std::ssize(outlineVertices) * sizeof(ToonVertex), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, surfaceBytes, vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, surfaceBytes, std::ssize(outlineVertices) * sizeof(ToonVertex),
+                    outlineVertices.data());
+    Point(0);
     const auto bytes = [](const std::vector<std::uint32_t>& lot) { return std::ssize(lot) * sizeof(GLuint); };
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(surfaces) + bytes(marks) + bytes(outlines) + bytes(largeOutlines),
                  nullptr, GL_STREAM_DRAW);
@@ -237,6 +247,7 @@ void GlModelSheets::Draw(const ModelSheet& sheet) {
     glUniform1f(cover_.Uniform("marks"), 1);
     glUniform1f(cover_.Uniform("strength"), 1);
     draw(marks);
+    Point(surfaceBytes);
     // An outline hides nothing, but many overlap. A large one is drawn whole where it is well in front, and at part
     // strength anywhere in front over that.
     glDepthMask(GL_FALSE);

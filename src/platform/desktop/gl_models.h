@@ -47,6 +47,8 @@ private:
     void Fit(std::size_t index, const ModelSheet& sheet);
     void Refit();
     void Draw(const ModelSheet& sheet);
+    // Has the vertex array read the vertices from that many bytes into the buffer.
+    void Point(std::size_t first) const;
 
     GlProgram surface_, cover_;
     GlVertexArray layout_;
