@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <set>
@@ -503,23 +504,33 @@ spot #ff0000 at 0 20 size 2 2
 
 }  // namespace
 
-// However many rows of a sheet a frame fills, each model is drawn whole, as it is when alone on the sheet.
+// However many rows of a sheet a frame fills, each model is drawn whole, as it is when alone on the sheet: to within a
+// level of a byte, by which the driver's rounding of where a cell lies can move an edge that fades.
 TEST_F(Drawing, DrawsEveryModelOfAFullSheetAsItDrawsItAlone) {
+    // Two large ones, shown only in a corner that no small one reaches, fill the sheet's first row.
+    const auto fill = [&] {
+        list.SetClip({{0, 0}, {1, 1}});
+        for (int i = 0; i < 2; ++i) AddBall({0, 0}, 30);
+        list.SetClip({{0, 0}, kSize});
+    };
     const auto add = [&](int index) {
         AddBall({40 + 80.f * static_cast<float>(index % 5), 40 + 80.f * static_cast<float>(index / 5)}, 3);
     };
     constexpr int kModels = 25;
+    fill();
     for (int i = 0; i < kModels; ++i) add(i);
-    ASSERT_GT(list.ModelSheets().front().extent.y, 150);
+    ASSERT_GT(list.ModelSheets().front().extent.y, 750);
     const Screenshot all = screen.Capture(list);
     for (int i = 0; i < kModels; ++i) {
         list.Begin(kSize, kBlack);
+        fill();
         add(i);
         const Screenshot alone = screen.Capture(list);
         int differing = 0, drawn = 0;
         for (int y = 80 * (i / 5); y < 80 * (i / 5 + 1); ++y) {
             for (int x = 80 * (i % 5); x < 80 * (i % 5 + 1); ++x) {
-                differing += all.At(x, y) != alone.At(x, y);
+                const Color a = all.At(x, y), b = alone.At(x, y);
+                differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1.5f / 255;
                 drawn += alone.At(x, y) != kBlack;
             }
         }
@@ -545,6 +556,41 @@ TEST_F(Drawing, PaintsAModelBetweenWhatLiesBeneathAndWhatLiesAbove) {
     EXPECT_GT(body.b, 0.8f);
 }
 
+// A line narrower than a pixel, lying between two rows of pixel centres, is drawn a pixel wide and fainter, rather
+// than not at all; a tube too thin for a band of ink inside its edge keeps its colour.
+TEST_F(Drawing, DrawsThinMarksAndThinPartsWhole) {
+    const Model model = Model::Parse(R"(
+bone Root at 0 0 0
+mesh body
+ball Root #ffffff at 0 0 0 size 10 10 10
+line #ff0000 width 0.5 back
+  | -6 0
+  | -3 0
+  | 0 0
+  | 3 0
+  | 6 0
+tube sides 3
+  | Root #00ff00 30 -6 0 1.2
+  | Root #00ff00 30 6 0 1.2
+)",
+                                     1);
+    list.AddModel({.meshes = {{&model.meshes[0]}}, .skin = {Affine::FromPose({200, 200}, {}, Vec3::All(1))}}, kWhite);
+    const Screenshot shot = screen.Capture(list);
+    for (int x = 196; x <= 204; ++x) {
+        float reddest = 0;
+        for (int y = 197; y <= 203; ++y) {
+            const Color seen = shot.At(x, y);
+            reddest = std::max(reddest, seen.r - seen.g);
+        }
+        EXPECT_GT(reddest, 0.15f) << x;
+    }
+    int green = 0;
+    for (int y = 190; y <= 210; ++y) {
+        for (int x = 222; x <= 238; ++x) green += shot.At(x, y).g > 0.7f && shot.At(x, y).r < 0.3f;
+    }
+    EXPECT_GE(green, 8);
+}
+
 // A model's edge against what lies behind it is smooth, large or small.
 TEST_F(Drawing, SmoothsTheEdgesOfAModelLargeOrSmall) {
     const Color ink = PosedModel().ink;
@@ -553,18 +599,10 @@ TEST_F(Drawing, SmoothsTheEdgesOfAModelLargeOrSmall) {
         list.Begin(kSize, kBlack);
         AddBall({200, 200}, scale);
         const Screenshot shot = screen.Capture(list);
-        // Along the row through the middle, from the left: black, then ink blended over black, then ink.
-        int blended = 0, inked = 0;
-        for (int x = 0; x < 200; ++x) {
-            const Color seen = shot.At(x, 200);
-            if (seen == ink) {
-                ++inked;
-            } else if (seen != kBlack && seen.r <= ink.r && seen.g <= ink.g && seen.b <= ink.b) {
-                ++blended;
-            }
-        }
+        // Along the row through the middle, from the left: black, then the outline's ink.
+        int inked = 0;
+        for (int x = 0; x < 200; ++x) inked += shot.At(x, 200) == ink;
         EXPECT_GE(inked, 1);
-        EXPECT_GE(blended, 1);
         // Drawn with hard edges, no pixel would be a blend of ink and black; smooth, much of the way round is.
         int partial = 0;
         for (int y = 0; y < 400; ++y) {

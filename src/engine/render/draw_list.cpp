@@ -213,10 +213,12 @@ void DrawList::AddModel(PosedModel model, Color color) {
     if (color.a <= 0) return;
     const Rect seen = model.Bounds();
     if (!IsVisible(seen)) return;
-    // On whole pixels, each screen pixel is the mean of exactly four of the sheet's.
-    const Rect place{{std::floor(seen.min.x) - 1, std::floor(seen.min.y) - 1},
-                     {std::ceil(seen.max.x) + 1, std::ceil(seen.max.y) + 1}};
-    const float zoom = std::min(2.f, (ModelSheet::kSize - 2) / std::max(place.Width(), place.Height()));
+    // On whole pixels, each screen pixel is one of the sheet's. Cells lie on even pixels of the sheet, where the driver
+    // shades the same squares of four pixels wherever a cell lies, and so smooths the edges alike.
+    Rect place{{std::floor(seen.min.x) - 1, std::floor(seen.min.y) - 1},
+               {std::ceil(seen.max.x) + 1, std::ceil(seen.max.y) + 1}};
+    place.max = place.min + Vec2{std::ceil(place.Width() / 2) * 2, std::ceil(place.Height() / 2) * 2};
+    const float zoom = std::min(1.f, (ModelSheet::kSize - 2) / std::max(place.Width(), place.Height()));
     const Vec2 size = place.Size() * zoom;
 
     std::optional<Vec2> corner = sheets_.empty() ? std::nullopt : sheets_.back().Reserve(size);

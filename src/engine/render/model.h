@@ -40,6 +40,12 @@ struct Mesh {
         std::uint8_t paint = 0;
         // Marks (eyes, buttons) lie in their surface, have no outline, and are drawn this much nearer than it.
         float lift = 0;
+        // A mark's: 0 in its middle and 1 or -1 at its edge, where it fades out; a line has 1 on one side and -1 on
+        // the other.
+        float edge = 0;
+        // A mark's: how many vertices on lies the one across it, on a line's other side or in the middle of a spot;
+        // the renderer widens a mark that is narrower than a pixel. 0 where there is none, or it comes first.
+        std::int16_t across = 0;
         // How much nearer the outline is drawn, so that it shows where this shape sinks into another.
         float outlineLift = 0;
     };

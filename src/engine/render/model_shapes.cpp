@@ -156,6 +156,8 @@ Surface Disc(Vec2 center, Vec2 radii, float degrees, int sides, int rings) {
         for (int side = 0; side < sides; ++side) {
             const Vec2 rim = Vec2{std::cos(Turn(side, sides)), std::sin(Turn(side, sides))} * radii;
             disc.vertices.push_back({center + rim.Rotated(degrees) * Fraction(ring, rings)});
+            disc.vertices.back().edge = Fraction(ring, rings);
+            disc.vertices.back().across = static_cast<std::int16_t>(-first - side);
             const int next = (side + 1) % sides;
             AddTriangle(disc, ring == 1 ? 0 : inner + side, first + side, first + next);
             if (ring > 1) AddTriangle(disc, inner + side, first + next, inner + next);
@@ -173,7 +175,10 @@ Surface Stroke(const std::vector<Vec2>& points, float width, int steps) {
         const float t = Fraction(step - index * steps, steps);
         const Vec2 left = (pointAt(index, t + 0.01f) - pointAt(index, t - 0.01f)).Normalized().Rotated(90) * width / 2;
         stroke.vertices.push_back({pointAt(index, t) + left});
+        stroke.vertices.back().edge = 1;
+        stroke.vertices.back().across = 1;
         stroke.vertices.push_back({pointAt(index, t) - left});
+        stroke.vertices.back().edge = -1;
         if (step == 0) continue;
         AddTriangle(stroke, 2 * step - 2, 2 * step - 1, 2 * step + 1);
         AddTriangle(stroke, 2 * step - 2, 2 * step + 1, 2 * step);

@@ -1,6 +1,7 @@
 #include "engine/render/toon.h"
 
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -12,10 +13,48 @@ constexpr float kPlainLight = 0.6f;
 constexpr float kDepthRange = 400;
 // A far-side triangle whose normals all point away more than this is hidden behind the near side.
 constexpr float kRimFacing = 0.85f;
+// In pixels: a line is drawn at least so wide, and a spot reaches at least so far from its middle.
+constexpr float kThinnestLine = 1;
+constexpr float kSmallestSpot = 0.75f;
+// In pixels: a surface turns to ink so far inside its edge, but not where its outline is meant to sink in.
+constexpr float kInkBand = 0.6f;
+constexpr float kBandUnit = 1.f / 64;
+// In pixels: an outline so wide is drawn in two strengths.
+constexpr float kLargeOutline = 1.5f;
 
-std::array<std::uint8_t, 4> Pack(Color color) {
+std::array<std::uint8_t, 4> Pack(Color color, float edge) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
-    return {byte(color.r), byte(color.g), byte(color.b), 255};
+    return {byte(color.r), byte(color.g), byte(color.b), byte(edge * 0.5f + 0.5f)};
+}
+
+// Widens a mark that is narrower than a pixel, about its middle, and makes it as much fainter.
+void Widen(std::span<const Mesh::Vertex> mesh, std::span<ToonVertex> drawn) {
+    const auto moveOut = [](ToonVertex& vertex, Vec2 middle, float scale, float cover) {
+        vertex.position = Vec3{middle + (vertex.position.XY() - middle) * scale, vertex.position.z};
+        vertex.cover = cover;
+    };
+    for (std::size_t i = 0; i < mesh.size(); ++i) {
+        const Mesh::Vertex& vertex = mesh[i];
+        if (vertex.lift <= 0 || vertex.across == 0) continue;
+        ToonVertex& here = drawn[i];
+        ToonVertex& there = drawn[i + vertex.across];
+        const float apart = (here.position.XY() - there.position.XY()).Length();
+        if (vertex.across > 0) {
+            // Both sides of a line.
+            if (apart >= kThinnestLine || apart <= 0) continue;
+            const Vec2 middle = (here.position.XY() + there.position.XY()) / 2;
+            const float scale = kThinnestLine / apart;
+            moveOut(here, middle, scale, 1 / scale);
+            moveOut(there, middle, scale, 1 / scale);
+        } else {
+            // A spot's point, from its middle; a point of an inner ring is as far out as its share of the way.
+            const float reach = apart / std::max(vertex.edge, 0.01f);
+            if (reach >= kSmallestSpot || reach <= 0) continue;
+            const float scale = kSmallestSpot / reach;
+            moveOut(here, there.position.XY(), scale, 1 / (scale * scale));
+            there.cover = here.cover;
+        }
+    }
 }
 
 }  // namespace
@@ -48,7 +87,11 @@ std::optional<Vec2> ModelSheet::Reserve(Vec2 size) {
 
 void ToonTriangles::Clear() {
     vertices.clear();
-    indices.clear();
+    outlineVertices.clear();
+    surfaces.clear();
+    marks.clear();
+    outlines.clear();
+    largeOutlines.clear();
 }
 
 void ToonTriangles::Add(const ModelSheet::Cell& cell) {
@@ -56,20 +99,22 @@ void ToonTriangles::Add(const ModelSheet::Cell& cell) {
     const float zoom = cell.zoom;
     const Vec2 offset = cell.offset;
     const Vec3 toTarget{zoom, zoom, 1 / (kDepthRange * model.scale)};
-    const auto ink = Pack(model.ink);
     const Affine& root = model.skin.front();
     const float handedness = root.x.Cross(root.y).Dot(root.z) < 0 ? -1 : 1;
+    const float outlineWidth = model.outlineWidth * model.scale;
+    auto& outlineLot = outlineWidth < kLargeOutline ? outlines : largeOutlines;
 
-    std::vector<std::array<std::uint8_t, 4>> palette;
-    std::vector<std::uint8_t> isOnRim;
+    enum : std::uint8_t { kNear = 1, kFar = 2, kBoth = kNear | kFar };
+    std::vector<std::uint8_t> isOnRim, isNearSide, sides;
     for (const PaintedMesh& painted : model.meshes) {
-        palette.clear();
-        for (const Color& color : painted.mesh->Palette(painted.material)) palette.push_back(Pack(color));
+        const std::vector<Color> palette = painted.mesh->Palette(painted.material);
+        const std::span<const Mesh::Vertex> meshVertices = painted.mesh->vertices;
 
-        // Each vertex becomes two: the surface, and after it the outline.
-        const auto first = static_cast<std::uint32_t>(vertices.size());
+        // Each vertex becomes two: the surface's, and the outline's.
+        const auto first = static_cast<std::uint32_t>(vertices.size()),
+                   firstOutline = static_cast<std::uint32_t>(outlineVertices.size());
         isOnRim.clear();
-        for (const Mesh::Vertex& vertex : painted.mesh->vertices) {
+        for (const Mesh::Vertex& vertex : meshVertices) {
             const Affine& bone = model.skin[vertex.bones[0]];
             Vec3 position = bone.Point(vertex.position), normal = bone.Direction(vertex.normal);
             if (vertex.blend > 0 && vertex.bones[1] != vertex.bones[0]) {
@@ -81,23 +126,41 @@ void ToonTriangles::Add(const ModelSheet::Cell& cell) {
             const bool isMark = vertex.lift > 0;
             const float light = normal.Dot(kToLight);
             const Vec3 surface = position - Vec3{0, 0, vertex.lift * model.scale};
+            const float band = isMark || vertex.outlineLift < 0 ? 0 : std::min(kInkBand, outlineWidth / 2);
             const Vec3 outline =
                 position + (normal * model.outlineWidth - Vec3{0, 0, vertex.outlineLift}) * model.scale;
-            vertices.push_back(
-                {surface * toTarget + offset, isMark ? std::min(light, kPlainLight) : light, palette[vertex.paint]});
-            vertices.push_back({outline * toTarget + offset, kPlainLight, ink});
+            auto ink = Pack(model.ink, 0);
+            ink[3] = static_cast<std::uint8_t>(band / kBandUnit + 0.5f);
+            vertices.push_back({surface * toTarget + offset, isMark ? std::min(light, kPlainLight) : light,
+                                Pack(palette[vertex.paint], isMark ? vertex.edge : 1), ink});
+            outlineVertices.push_back({outline * toTarget + offset, kPlainLight, Pack(model.ink, normal.z), ink});
             isOnRim.push_back(!isMark && normal.z < kRimFacing);
         }
+        Widen(meshVertices, std::span(vertices).subspan(first));
 
-        for (const Mesh::Triangle& triangle : painted.mesh->triangles) {
-            const std::uint32_t a = first + 2 * triangle[0], b = first + 2 * triangle[1], c = first + 2 * triangle[2];
-            const Vec3 corner = vertices[a].position;
-            const bool isNearSide =
-                (vertices[b].position - corner).Cross(vertices[c].position - corner).z * handedness < 0;
-            if (isNearSide) {
-                indices.insert(indices.end(), {a, b, c});
+        const std::span<const Mesh::Triangle> triangles = painted.mesh->triangles;
+        isNearSide.clear();
+        sides.assign(meshVertices.size(), 0);
+        for (const Mesh::Triangle& triangle : triangles) {
+            const Vec3 a = vertices[first + triangle[0]].position, b = vertices[first + triangle[1]].position,
+                       c = vertices[first + triangle[2]].position;
+            isNearSide.push_back((b - a).Cross(c - a).z * handedness < 0);
+            for (const std::uint16_t vertex : triangle) sides[vertex] |= isNearSide.back() ? kNear : kFar;
+        }
+        // A surface's edge, and the outline's outer edge, run where the near side meets the far side.
+        for (std::size_t vertex = 0; vertex < sides.size(); ++vertex) {
+            if (sides[vertex] != kBoth || meshVertices[vertex].lift > 0) continue;
+            vertices[first + vertex].color[3] = 0;
+            outlineVertices[firstOutline + vertex].color[3] = 128;
+        }
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            const Mesh::Triangle& triangle = triangles[i];
+            if (isNearSide[i]) {
+                auto& lot = meshVertices[triangle[0]].lift > 0 ? marks : surfaces;
+                lot.insert(lot.end(), {first + triangle[0], first + triangle[1], first + triangle[2]});
             } else if (isOnRim[triangle[0]] || isOnRim[triangle[1]] || isOnRim[triangle[2]]) {
-                indices.insert(indices.end(), {a + 1, b + 1, c + 1});
+                outlineLot.insert(outlineLot.end(),
+                                  {firstOutline + triangle[0], firstOutline + triangle[1], firstOutline + triangle[2]});
             }
         }
     }

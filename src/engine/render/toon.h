@@ -30,11 +30,10 @@ struct PosedModel {
     Rect Bounds() const;
 };
 
-// Models are drawn ahead of the rest of the frame, side by side on a sheet and larger than they will appear, and
-// then painted from it like sprites. That smooths their edges, and lets them fade, clip and overlap as sprites do.
-// Twice the size keeps the outline whole where it is narrower than a pixel, seen past a nearer part: drawn at their
-// size, such lines break into dashes that no smoothing afterwards mends, and multisampling costs a software driver
-// more.
+// Models are drawn ahead of the rest of the frame, side by side on a sheet at the size they will appear, and then
+// painted from it like sprites, which lets them fade, clip and overlap as sprites do. Their edges are smoothed as they
+// are drawn, from what their triangles know (ToonTriangles), which costs a software driver less than drawing them
+// larger or multisampled.
 struct ModelSheet {
     static constexpr float kSize = 2048;
 
@@ -62,12 +61,27 @@ struct ToonVertex {
     Vec3 position;
     // From -1, facing away from the light, to 1; the renderer cuts it into shade, plain colour and highlight.
     float light = 0;
+    // The last byte says how far in the pixel lies, for smoothing an edge. An outline's is its normal's z, from 0
+    // facing the eye to 255 facing away, and 128 where the near side meets the far side; a mark's is its edge, with
+    // its middle at 128; a surface's is 0 where the near side meets the far side and 255 elsewhere.
     std::array<std::uint8_t, 4> color{};
+    // What a surface turns to at its edge, and in the last byte how far inside the edge it does, in 1/64 pixels.
+    std::array<std::uint8_t, 4> ink{};
+    // How much of a pixel a mark covers at most: less where it is narrower than a pixel and drawn a pixel wide.
+    float cover = 1;
 };
 
+// A frame's models, in lots drawn in turn. The surfaces are drawn whole, with a depth, and turn to ink over a band
+// inside their edge, which keeps the line there whole where the outline behind it is hidden by a part that lies close
+// behind. The marks on them fade out over their edge, onto the surface. The outlines come last, wherever they lie in
+// front of a surface, and fade out over their outer edge. A large model's outlines are drawn whole only where they lie
+// well in front of another part, and at half strength where they lie only a little in front, as where one part sinks
+// into another, so that a line thinning out there fades rather than breaking into dashes; a small model's are thin
+// enough to be drawn whole wherever they are in front. Nothing is read back.
 struct ToonTriangles {
-    std::vector<ToonVertex> vertices;
-    std::vector<std::uint32_t> indices;
+    // The surfaces' and the marks', and the outlines'; the outlines' lots count from the first of theirs.
+    std::vector<ToonVertex> vertices, outlineVertices;
+    std::vector<std::uint32_t> surfaces, marks, outlines, largeOutlines;
 
     void Clear();
     void Add(const ModelSheet::Cell& cell);

@@ -11,6 +11,10 @@ constexpr auto kSheetSize = static_cast<GLsizei>(ModelSheet::kSize);
 constexpr GLsizei kSmallestSide = 128;
 // The software driver's tiles.
 constexpr GLsizei kTile = 64;
+// An outline lies in front of another part by more than this many times how fast its depth changes over a pixel, or
+// it is drawn at this strength.
+constexpr float kWellInFront = 1;
+constexpr float kFaintOutline = 0.5f;
 
 // So much of a sheet, with the pixel cleared around it.
 GLsizei Wanted(float extent) {
@@ -31,23 +35,66 @@ constexpr std::string_view kToonVertex = R"(
 uniform float sheetSize;
 layout(location = 0) in vec4 positionAndLight;
 layout(location = 1) in vec4 vertexColor;
+layout(location = 2) in vec4 vertexInk;
+layout(location = 3) in float vertexCover;
 out float light;
+out float edge;
+flat out float band;
+out float cover;
 flat out vec3 color;
+flat out vec3 ink;
 void main() {
+    band = vertexInk.a * (255.0 / 64.0);
+    ink = vertexInk.rgb;
     light = positionAndLight.w;
+    edge = vertexColor.a * 2.0 - 1.0;
+    cover = vertexCover;
     color = vertexColor.rgb;
     gl_Position = vec4(positionAndLight.xy / sheetSize * 2.0 - 1.0, positionAndLight.z, 1.0);
 })";
 
-// A shade that leans to the outline's plum, the plain colour, and a small highlight.
-constexpr std::string_view kToonFragment = R"(
+// A shade that leans to the outline's plum, the plain colour, and a small highlight, each running into the next over
+// a pixel at least.
+constexpr std::string_view kToonShading = R"(
 in float light;
 flat in vec3 color;
 out vec4 result;
-void main() {
-    vec3 lit = color * mix(vec3(0.86, 0.79, 0.89), vec3(1.0), clamp((light - 0.02) / 0.16, 0.0, 1.0));
-    result = vec4(mix(lit, vec3(1.0), 0.28 * clamp((light - 0.9) / 0.04, 0.0, 1.0)), 1.0);
+vec3 Lit() {
+    float step = fwidth(light);
+    vec3 lit = color * mix(vec3(0.86, 0.79, 0.89), vec3(1.0),
+                           clamp((light - 0.1) / max(0.16, step) + 0.5, 0.0, 1.0));
+    return mix(lit, vec3(1.0), 0.28 * clamp((light - 0.92) / max(0.04, step) + 0.5, 0.0, 1.0));
 })";
+
+// A surface turns to ink over a band inside its edge, where `edge` is 0, and is smoothed there over half a pixel. A
+// triangle of which every corner lies on the edge, as on a thin tube, has no band.
+constexpr std::string_view kSurfaceFragment = R"(
+in float edge;
+flat in float band;
+flat in vec3 ink;
+void main() {
+    float toEdge = edge * 0.5 + 0.5, step = fwidth(toEdge);
+    float inside = step > 1e-3 ? toEdge / step : 1e3;
+    result = vec4(mix(ink, Lit(), clamp(0.5 + inside - band, 0.0, 1.0)), 1.0);
+})";
+
+// How much of a pixel a mark or an outline covers, told from how far the pixel lies inside its edge, where `inside`
+// is 0, and how fast that changes: a mark fades out towards its edge, an outline where its normals turn to the eye and
+// where the near side meets the far side.
+constexpr std::string_view kCoverFragment = R"(
+uniform float marks;
+uniform float strength;
+in float edge;
+in float cover;
+void main() {
+    float inside = mix(edge, 1.0 - abs(edge), marks);
+    float shown = strength * cover * clamp(0.5 + inside / max(fwidth(inside), 1e-4), 0.0, 1.0);
+    result = vec4(Lit() * shown, shown);
+})";
+
+std::string Joined(std::string_view a, std::string_view b) {
+    return std::string(a) + std::string(b);
+}
 
 }  // namespace
 
@@ -69,12 +116,19 @@ void GlModelSheets::Target::FitDepth(GLsizei wantedWidth, GLsizei wantedHeight) 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
 }
 
-GlModelSheets::GlModelSheets() : toon_(kToonVertex, kToonFragment) {
+GlModelSheets::GlModelSheets()
+    : surface_(kToonVertex, Joined(kToonShading, kSurfaceFragment)),
+      cover_(kToonVertex, Joined(kToonShading, kCoverFragment)) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    GlAttribute(0, 4, GL_FLOAT, sizeof(ToonVertex), offsetof(ToonVertex, position));
-    GlAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), offsetof(ToonVertex, color));
+}
+
+void GlModelSheets::Point(std::size_t first) const {
+    GlAttribute(0, 4, GL_FLOAT, sizeof(ToonVertex), first + offsetof(ToonVertex, position));
+    GlAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), first + offsetof(ToonVertex, color));
+    GlAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(ToonVertex), first + offsetof(ToonVertex, ink));
+    GlAttribute(3, 1, GL_FLOAT, sizeof(ToonVertex), first + offsetof(ToonVertex, cover));
 }
 
 void GlModelSheets::Fit(std::span<const ModelSheet> sheets) {
@@ -91,8 +145,10 @@ void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
     if (sheets.empty()) return;
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
-    toon_.Use();
-    glUniform1f(toon_.Uniform("sheetSize"), ModelSheet::kSize);
+    cover_.Use();
+    glUniform1f(cover_.Uniform("sheetSize"), ModelSheet::kSize);
+    surface_.Use();
+    glUniform1f(surface_.Uniform("sheetSize"), ModelSheet::kSize);
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glViewport(0, 0, kSheetSize, kSheetSize);
@@ -105,6 +161,8 @@ void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
         Draw(sheets[i]);
     }
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
 }
 
@@ -149,11 +207,59 @@ void GlModelSheets::Refit() {
 void GlModelSheets::Draw(const ModelSheet& sheet) {
     // Only the cells are read, but a software driver clears a whole framebuffer much faster than rectangles of it,
     // which it fills like any other shape. The depth, and so the framebuffer, reaches just past the cells.
+    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     triangles_.Clear();
     for (const ModelSheet::Cell& cell : sheet.cells) triangles_.Add(cell);
-    const auto& [vertices, indices] = triangles_;
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(ToonVertex), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    const auto& [vertices, outlineVertices, surfaces, marks, outlines, largeOutlines] = triangles_;
+    // The outlines' vertices after the others, so that each draw reads only its own.
+    const auto surfaceBytes = std::ssize(vertices) * sizeof(ToonVertex);
+    glBufferData(GL_ARRAY_BUFFER, surfaceBytes + std::ssize(outlineVertices) * sizeof(ToonVertex), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, surfaceBytes, vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, surfaceBytes, std::ssize(outlineVertices) * sizeof(ToonVertex),
+                    outlineVertices.data());
+    Point(0);
+    const auto bytes = [](const std::vector<std::uint32_t>& lot) { return std::ssize(lot) * sizeof(GLuint); };
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(surfaces) + bytes(marks) + bytes(outlines) + bytes(largeOutlines),
+                 nullptr, GL_STREAM_DRAW);
+    GLintptr first = 0;
+    for (const auto* lot : {&surfaces, &marks, &outlines, &largeOutlines}) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, first, bytes(*lot), lot->data());
+        first += bytes(*lot);
+    }
+
+    first = 0;
+    const auto draw = [&](const std::vector<std::uint32_t>& lot) {
+        if (!lot.empty()) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(lot.size()), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first));
+        }
+        first += bytes(lot);
+    };
+    surface_.Use();
+    glDisable(GL_BLEND);
+    draw(surfaces);
+    // What they cover of a pixel is laid over what is there.
+    cover_.Use();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUniform1f(cover_.Uniform("marks"), 1);
+    glUniform1f(cover_.Uniform("strength"), 1);
+    draw(marks);
+    Point(surfaceBytes);
+    // An outline hides nothing, but many overlap. A large one is drawn whole where it is well in front, and at part
+    // strength anywhere in front over that.
+    glDepthMask(GL_FALSE);
+    glUniform1f(cover_.Uniform("marks"), 0);
+    draw(outlines);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kWellInFront, 0);
+    const GLintptr large = first;
+    draw(largeOutlines);
+    first = large;
+    glPolygonOffset(0, 0);
+    glUniform1f(cover_.Uniform("strength"), kFaintOutline);
+    draw(largeOutlines);
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }

@@ -1,4 +1,5 @@
-// Draws a frame's model sheets (engine/render/toon.h) into textures, one draw call a sheet.
+// Draws a frame's model sheets (engine/render/toon.h) into textures, a few draw calls a sheet: the surfaces, the
+// marks and the outlines.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +47,10 @@ private:
     void Fit(std::size_t index, const ModelSheet& sheet);
     void Refit();
     void Draw(const ModelSheet& sheet);
+    // Has the vertex array read the vertices from that many bytes into the buffer.
+    void Point(std::size_t first) const;
 
-    GlProgram toon_;
+    GlProgram surface_, cover_;
     GlVertexArray layout_;
     GlBuffer vertices_, indices_;
     ToonTriangles triangles_;

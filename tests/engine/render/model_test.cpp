@@ -66,8 +66,13 @@ TEST(Model, EveryPosedModelStaysWithinItsOwnCellOfASheet) {
 
             ToonTriangles triangles;
             triangles.Add(cell);
-            for (const std::uint32_t index : triangles.indices) {
-                ASSERT_TRUE(place.Inset(Insets::All(-0.01f)).Contains(triangles.vertices[index].position.XY()));
+            for (const auto& [lot, vertices] : {std::pair{&triangles.surfaces, &triangles.vertices},
+                                                {&triangles.marks, &triangles.vertices},
+                                                {&triangles.outlines, &triangles.outlineVertices},
+                                                {&triangles.largeOutlines, &triangles.outlineVertices}}) {
+                for (const std::uint32_t index : *lot) {
+                    ASSERT_TRUE(place.Inset(Insets::All(-0.01f)).Contains((*vertices)[index].position.XY()));
+                }
             }
             ++cells;
         }
