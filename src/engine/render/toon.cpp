@@ -19,8 +19,9 @@ constexpr float kSmallestSpot = 0.75f;
 // In pixels: a surface turns to ink so far inside its edge, but not where its outline is meant to sink in.
 constexpr float kInkBand = 0.6f;
 constexpr float kBandUnit = 1.f / 64;
-// In pixels: an outline so wide is drawn in two strengths.
-constexpr float kLargeOutline = 1.5f;
+// In pixels: an outline so wide is drawn in two strengths. The town's figures have narrower ones, whose lines are too
+// short to break into dashes that anyone would see, and a crowd of them drawn twice costs a software driver much.
+constexpr float kLargeOutline = 2.5f;
 
 std::array<std::uint8_t, 4> Pack(Color color, float edge) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
