@@ -4,6 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <string>
+
+#include "core/strings.h"
 
 namespace {
 
@@ -92,8 +95,9 @@ void main() {
     result = vec4(Lit() * shown, shown);
 })";
 
-std::string Joined(std::string_view a, std::string_view b) {
-    return std::string(a) + std::string(b);
+// A fragment shader: the shading, and then its own main.
+std::string Fragment(std::string_view main) {
+    return Join({std::string(kToonShading), std::string(main)}, "");
 }
 
 }  // namespace
@@ -117,8 +121,7 @@ void GlModelSheets::Target::FitDepth(GLsizei wantedWidth, GLsizei wantedHeight) 
 }
 
 GlModelSheets::GlModelSheets()
-    : surface_(kToonVertex, Joined(kToonShading, kSurfaceFragment)),
-      cover_(kToonVertex, Joined(kToonShading, kCoverFragment)) {
+    : surface_(kToonVertex, Fragment(kSurfaceFragment)), cover_(kToonVertex, Fragment(kCoverFragment)) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
