@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "core/strings.h"
 
@@ -144,8 +145,25 @@ void GlModelSheets::Fit(std::span<const ModelSheet> sheets) {
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
 }
 
+void GlModelSheets::Start(std::span<const ModelSheet> sheets) {
+    if (sheets.empty()) return;
+    Settle();
+    if (!skinner_) skinner_ = std::make_unique<Skinner>();
+    skinner_->Start(sheets);
+    started_ = sheets;
+}
+
+void GlModelSheets::Settle() {
+    if (started_.empty()) return;
+    started_ = {};
+    skinner_->Finish();
+}
+
 void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
     if (sheets.empty()) return;
+    if (started_.data() != sheets.data() || started_.size() != sheets.size()) Start(sheets);
+    started_ = {};
+    const std::span<const std::vector<ToonTriangles>> triangles = skinner_->Finish();
     GLint screen = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
     cover_.Use();
@@ -161,7 +179,7 @@ void GlModelSheets::Draw(std::span<const ModelSheet> sheets) {
     glEnable(GL_DEPTH_TEST);
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         glBindFramebuffer(GL_FRAMEBUFFER, targets_[i]->framebuffer);
-        Draw(sheets[i]);
+        DrawSheet(triangles[i]);
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -207,14 +225,20 @@ void GlModelSheets::Refit() {
     sheetsNeeded_ = 0;
 }
 
-void GlModelSheets::Draw(const ModelSheet& sheet) {
+void GlModelSheets::DrawSheet(std::span<const ToonTriangles> shares) {
     // Only the cells are read, but a software driver clears a whole framebuffer much faster than rectangles of it,
     // which it fills like any other shape. The depth, and so the framebuffer, reaches just past the cells.
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    triangles_.Clear();
-    for (const ModelSheet::Cell& cell : sheet.cells) triangles_.Add(cell);
-    const auto& [vertices, outlineVertices, surfaces, marks, outlines, largeOutlines] = triangles_;
+    // The cells lie apart, so each share is drawn whole in turn.
+    for (const ToonTriangles& share : shares) {
+        if (!share.vertices.empty()) DrawTriangles(share);
+    }
+}
+
+void GlModelSheets::DrawTriangles(const ToonTriangles& triangles) {
+    glDepthMask(GL_TRUE);
+    const auto& [vertices, outlineVertices, surfaces, marks, outlines, largeOutlines] = triangles;
     // The outlines' vertices after the others, so that each draw reads only its own.
     const auto surfaceBytes = std::ssize(vertices) * sizeof(ToonVertex);
     glBufferData(GL_ARRAY_BUFFER, surfaceBytes + std::ssize(outlineVertices) * sizeof(ToonVertex), nullptr,
@@ -265,4 +289,66 @@ void GlModelSheets::Draw(const ModelSheet& sheet) {
     glUniform1f(cover_.Uniform("strength"), kFaintOutline);
     draw(largeOutlines);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+GlModelSheets::Skinner::Skinner() {
+    for (std::size_t share = 0; share < kThreads; ++share) threads_.emplace_back([this, share] { Work(share); });
+}
+
+GlModelSheets::Skinner::~Skinner() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void GlModelSheets::Skinner::Start(std::span<const ModelSheet> sheets) {
+    {
+        std::unique_lock lock(mutex_);
+        // The threads read the sheets, and write what the caller reads, until they are done.
+        changed_.wait(lock, [&] { return working_ == 0; });
+        sheets_ = sheets;
+        if (triangles_.size() < sheets.size()) triangles_.resize(sheets.size(), std::vector<ToonTriangles>(kThreads));
+        ++started_;
+        working_ = kThreads;
+    }
+    changed_.notify_all();
+}
+
+std::span<const std::vector<ToonTriangles>> GlModelSheets::Skinner::Finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return working_ == 0; });
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+    return std::span(triangles_).first(sheets_.size());
+}
+
+void GlModelSheets::Skinner::Work(std::size_t share) {
+    std::uint64_t done = 0;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [&] { return started_ != done || stopping_; });
+        if (stopping_) return;
+        done = started_;
+        const std::span<const ModelSheet> sheets = sheets_;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            for (std::size_t i = 0; i < sheets.size(); ++i) {
+                const std::vector<ModelSheet::Cell>& cells = sheets[i].cells;
+                ToonTriangles& triangles = triangles_[i][share];
+                triangles.Clear();
+                for (std::size_t cell = cells.size() * share / kThreads; cell < cells.size() * (share + 1) / kThreads;
+                     ++cell) {
+                    triangles.Add(cells[cell]);
+                }
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure) failure_ = failure;
+        if (--working_ == 0) changed_.notify_all();
+    }
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "core/scope_guard.h"
+
 namespace {
 
 constexpr std::string_view kQuadVertex = R"(
@@ -295,9 +297,12 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
     MarkPagesInUse(list);
     models_.Fit(list.ModelSheets());
-    // The models' sheets are drawn just before the first of them is painted, so that a software driver's threads fill
-    // what lies beneath while this one poses the models and sorts their triangles; but while pages are being uploaded,
-    // which what lies beneath may be waiting for, they are drawn first, as the uploads go on.
+    models_.Start(list.ModelSheets());
+    const ScopeGuard settle([this] { models_.Settle(); });
+    // The models are posed on threads of their own from here on. Their sheets are drawn just before the first of them
+    // is painted, so that a software driver's threads fill what lies beneath while this one hands it their triangles;
+    // but while pages are being uploaded, which what lies beneath may be waiting for, they are drawn first, as the
+    // uploads go on.
     bool sheetsDrawn = StartUploads(list);
     if (sheetsDrawn) models_.Draw(list.ModelSheets());
 
