@@ -320,8 +320,15 @@ void GlRenderer::Draw(const DrawList& list, Vec2 origin) {
 
     Upload(list);
     std::size_t firstQuad = 0;
-    for (const DrawBatch& batch : list.Batches()) {
+    const std::span<const DrawBatch> batches = list.Batches();
+    std::size_t handOver = batches.size();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawBatch& batch = batches[index];
+        if (index == handOver) glFlush();
         if (batch.state.kind == DrawState::Kind::Model && !sheetsDrawn) {
+            // The driver's threads fill the sheets while this one waits for them, and then wait while it hands them
+            // what follows. A quarter of the way through that, what is drawn so far goes to them.
+            handOver = index + 1 + (batches.size() - index) / kHandOverShare;
             models_.Draw(list.ModelSheets());
             sheetsDrawn = true;
             toScreen();

@@ -43,6 +43,8 @@ private:
         std::size_t changesCopied = 0;
     };
     static constexpr int kFewestGlyphRows = 128;
+    // After the models' sheets, the share of the rest of the batches that goes to the driver before the others.
+    static constexpr std::size_t kHandOverShare = 4;
 
     class PageUploads;
 
