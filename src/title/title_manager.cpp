@@ -84,7 +84,9 @@ void LeaveTitle() try {
 
 void TitleManager::Start() {
     versionText->text = "ver " + AppVersion();
-    FirebaseEventManager::IsFirstLogin = !User::IsRegistered();
+    // Once set, it holds for the rest of the run: a new player whose way home failed comes back here registered,
+    // and that run is still the first start.
+    if (!User::IsRegistered()) FirebaseEventManager::IsFirstLogin = true;
     SceneTransition::Complete();
 }
 

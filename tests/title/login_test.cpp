@@ -60,6 +60,26 @@ TEST_F(Title, RegistersANewPlayerWhoAgreesAndLogsInAtTheNextStart) {
     EXPECT_THAT(player.LoggedErrors(), testing::IsEmpty());
 }
 
+// The run in which the player registered is the first start, however often the title comes back in it.
+TEST_F(Title, ARegisteringRunThatComesBackToTheTitleIsStillTheFirstStart) {
+    FailNext("Home/Login");
+    Agree();
+    player.WaitAndTap("Error/ok");
+    UntilScene("Title");
+    player.Away(300);
+    LogIn();
+    auto& analytics = StandIn<StandInAnalytics>();
+    EXPECT_THAT(analytics.EventNames(), Not(Contains("start_in24h")));
+    EXPECT_FALSE(analytics.properties.contains("second_boot_time_m"));
+
+    player.Away(36 * 3600);
+    player.Restart();
+    LogIn();
+    EXPECT_THAT(StandIn<StandInAnalytics>().EventNames(),
+                testing::AllOf(Contains("start_over24h"), Not(Contains("start_in24h"))));
+    EXPECT_EQ(StandIn<StandInAnalytics>().properties["second_boot_time_m"], "2165");
+}
+
 TEST_F(Title, ASilentReferrerHoldsNobodyUpForLong) {
     StandIn<StandInReferrer>().answer.reset();
     Agree();

@@ -87,7 +87,7 @@ public:
     };
     static StoredTime ReadStoredTime(const std::string& text);
 
-    // The player was not yet registered when the title started.
+    // The player was not yet registered when the title started, at any start of it in this run.
     static inline bool& IsFirstLogin = Static(false);
     static inline bool& IsPropertyLoaded = Static(false);
     static inline auto& StartupTime = Static<DateTime>();
