@@ -21,7 +21,8 @@ std::string KeyOf(const std::string& address, const Kestrel::Network::FormFields
 }  // namespace
 
 ControllerBase::Turn::Turn() : earlier(RequestsUnderWay()) {
-    latest = ended_.GetTask();
+    // A turn that ends first still holds its place until those before it have ended too.
+    latest = WhenAll({earlier, ended_.GetTask()});
     ++turnsUnderWay;
 }
 

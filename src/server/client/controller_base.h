@@ -29,7 +29,7 @@ public:
         Turn& operator=(const Turn&) = delete;
         ~Turn();
 
-        // Done once the turn before this one has ended.
+        // Done once every turn before this one has ended.
         Task<> earlier;
 
     private:
@@ -58,7 +58,7 @@ private:
         Connection& operator=(const Connection&) = delete;
         ~Connection();
 
-        // Done once the request before this one has ended.
+        // Done once every request before this one has ended.
         const Task<>& earlier() const { return turn_.earlier; }
 
     private:

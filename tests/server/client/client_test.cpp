@@ -47,13 +47,17 @@ TEST_F(Client, TakesTheTimeOnlyFromAGuardedSuccess) {
     EXPECT_NEAR((Timer::NowDateTime() - player.clock.UtcNow()).TotalSeconds(), 0, 0.1);
 }
 
-TEST_F(Client, AReplyThatOvertakesAnEarlierOneWaitsForIt) {
-    player.network.latency = 3;
+// Also past one between them that failed at once.
+TEST_F(Client, AReplyThatOvertakesEarlierOnesWaitsForThemAll) {
+    player.network.latency = 25;
     const auto slow = home.CollectSlotsCoin(User::GenerateId(), "1");
     player.network.latency = 0;
-    const auto quick = home.CollectSlotsCoin(User::GenerateId(), "2");
+    FailNext("CollectSlotsCoin");
+    const auto failed = home.CollectSlotsCoin(User::GenerateId(), "2");
+    const auto quick = home.CollectSlotsCoin(User::GenerateId(), "3");
     Finish(quick);
     EXPECT_TRUE(slow.IsDone());
+    EXPECT_THROW(failed.Result(), std::runtime_error);
 }
 
 TEST_F(Client, AFlowThatDiesOfAnAbsentRecordIsADataError) {
