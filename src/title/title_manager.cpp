@@ -69,6 +69,18 @@ void ReportLogin() try {
     Log::Error("Firebase Exception: {0}", failure);
 }
 
+// This run goes on as a new player's, in the language and with the sound that it has: those are the device's.
+void WipeForANewPlayer() {
+    const SystemLanguage language = Data::Language();
+    const bool isBgmMuted = SoundManager::Mute::Bgm(), isSeMuted = SoundManager::Mute::Se();
+    DeleteAccountController::DeleteAllData();
+    Data::SetLanguage(language);
+    SoundManager::Mute::SetBgm(isBgmMuted);
+    SoundManager::Mute::SetSe(isSeMuted);
+    PlayTimeMeasurer::Initialize();
+    FirebaseEventManager::Forget();
+}
+
 void LeaveTitle() try {
     TutorialStatusManager::TutorialStatus = User::AssetsData()->GetTutorialState();
     if (TutorialStatusManager::GetTutorialState(TutorialType::Normal) == kVisitStep) {
@@ -142,10 +154,7 @@ Task<Shared<InitializeMpo>> TitleManager::LogIn() try {
     // The player asked for the account to be deleted, and it was, but the reply never came. Without this the device
     // would try the dead identity for ever.
     if (DeleteAccountController::ApplyFlag() && std::string_view(failure.what()).ends_with(kUnknownPlayerError)) {
-        DeleteAccountController::DeleteAllData();
-        // This run goes on, as a new player's.
-        PlayTimeMeasurer::Initialize();
-        FirebaseEventManager::Forget();
+        WipeForANewPlayer();
     }
     throw;
 }

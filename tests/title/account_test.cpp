@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "foundation/sound_manager.h"
 #include "journeys/journey.h"
 #include "kit/window.h"
 #include "platform/stand_ins/stand_ins.h"
@@ -137,6 +138,44 @@ TEST_F(Journey, ADeletionWhoseReplyWasLostStillEndsInAFirstStart) {
     EXPECT_THAT(analytics.EventNames(),
                 testing::AllOf(testing::Contains("login"), testing::Not(testing::Contains("start_in24h"))));
     EXPECT_FALSE(analytics.properties.contains("second_boot_time_m"));
+}
+
+class OnAJapaneseDevice : public Journey {
+protected:
+    OnAJapaneseDevice() : Journey({.language = SystemLanguage::Japanese}) {}
+};
+
+// What the player chose on this device holds on after the wipe, on screen, in the sound and in the settings alike.
+TEST_F(OnAJapaneseDevice, TheWipeAfterALostDeletionKeepsTheLanguageAndSoundInUse) {
+    StartAtHome();
+    player.WaitAndTap("Footer/Settings");
+    player.WaitAndTap("settings.english");
+    player.WaitAndTap("Music");
+    player.WaitAndTap("settings.delete");
+    LoseNextReply("Home/RequestDeleteAccount");
+    player.WaitAndTap("delete_account.delete");
+    player.WaitAndTap("Error/ok");
+    UntilScene("Title");
+    player.Tap("Title/Start");
+    player.WaitAndTap("Error/ok");
+    player.WaitAndTap("Title/Start");
+    player.Until("terms.agree");
+    EXPECT_TRUE(player.SeesText("Agree and Start"));
+    EXPECT_EQ(Data::Language(), SystemLanguage::English);
+    EXPECT_TRUE(SoundManager::Mute::Bgm());
+    EXPECT_EQ(player.audio.Music(), "");
+    // As the settings' toggle does.
+    SoundManager::Mute::SetBgm(false);
+    EXPECT_NE(player.audio.Music(), "");
+
+    RecordList<VersionMpo> versions;
+    VersionMpo& version = versions.Add();
+    version.max_ver = "99.0";
+    version.text_jp = "新しくなりました";
+    version.text_en = "Something new!";
+    server.SetVersions(versions);
+    player.Tap("terms.agree");
+    player.UntilText("Something new!");
 }
 
 }  // namespace
