@@ -76,12 +76,22 @@ private:
     std::vector<double> frames_;
 };
 
+// Taken before the window opens, so that a second copy on the same data shows nothing but its message, which the
+// game's end then also writes on the standard error.
+DataFolderLock HoldDataFolder(const GameOptions& options) try {
+    return DataFolderLock(DataFolderOf(options));
+} catch (const DataFolderInUse& inUse) {
+    ShowFailure(inUse.what());
+    throw;
+}
+
 }  // namespace
 
 void PlayOnDesktop(const GameOptions& options, const GameSetUp& setUp) {
     const SystemClock clock;
+    DataFolderLock folder = HoldDataFolder(options);
     Window window(DeviceFacts().productName, options.size);
-    Installation installation(options, clock);
+    Installation installation(options, clock, std::move(folder));
     const auto audio = OpenAudioDevice();
     const auto http = MakeCurlClient();
     Platform platform = installation.PlatformWith(window, *audio, *http, OpenAddress);

@@ -5,11 +5,18 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/text/font.h"
-#include "platform/desktop/machine.h"
+
+std::string DataFolderOf(const GameOptions& options) {
+    return options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+}
 
 Installation::Installation(const GameOptions& options, const Clock& clock)
+    : Installation(options, clock, DataFolderLock(DataFolderOf(options))) {}
+
+Installation::Installation(const GameOptions& options, const Clock& clock, DataFolderLock held)
     : clock(clock),
-      facts(ReadDeviceFacts(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder)),
+      folder(std::move(held)),
+      facts(ReadDeviceFacts(folder.Folder())),
       settings(ReadSettings(AssetFolder() + "/settings.toml")),
       preferences(facts.dataFolder),
       serverRandom(~options.seed) {
@@ -17,7 +24,6 @@ Installation::Installation(const GameOptions& options, const Clock& clock)
     WhiteSprite();
     AudioClips::All();
     CheckFonts();
-    CreateDataFolder(facts.dataFolder);
 
     std::string& address = settings.values[settings.Flag("server.is_testing") ? "server.test" : "server.production"];
     if (!options.server.empty()) address = options.server;

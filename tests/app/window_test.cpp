@@ -92,7 +92,8 @@ TEST(DesktopWindow, AnswersRealClicksTheWheelAndTypingWithoutASoundDevice) {
 
 TEST(DesktopWindow, SaysSoWhenThereIsNoDisplay) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
-    EXPECT_THAT([] { PlayOnDesktop({}); },
+    const TemporaryFolder folder;
+    EXPECT_THAT([&] { PlayOnDesktop({.dataFolder = folder.path}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
 }
 

@@ -1,13 +1,19 @@
 #include "platform/desktop/machine.h"
 
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "core/files.h"
 #include "core/log.h"
@@ -44,6 +50,33 @@ void CreateDataFolder(const std::string& folder) {
     if (error) throw std::runtime_error(Format("Cannot make the data folder {0}: {1}", folder, error.message()));
 }
 
+DataFolderInUse::DataFolderInUse(const std::string& folder)
+    : std::runtime_error(Format("ブライトムーアカジノは、このプレイデータでもう開いています。\n"
+                                "そちらで遊ぶか、閉じてから始めてください。\n\n"
+                                "Brightmoor Casino is already open on this player's data.\n"
+                                "Play on there, or close it first.\n\n{0}",
+                                folder)) {}
+
+DataFolderLock::DataFolderLock(std::string folder) : folder_(std::move(folder)) {
+    CreateDataFolder(folder_);
+    // Closed on exec, so that no program that the game starts holds it on after the game.
+    const std::string path = folder_ + "/lock";
+    file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (file_ < 0) throw std::runtime_error(Format("Cannot open {0}: {1}", path, std::strerror(errno)));
+    if (flock(file_, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    close(file_);
+    if (error == EWOULDBLOCK) throw DataFolderInUse(folder_);
+    throw std::runtime_error(Format("Cannot lock {0}: {1}", path, std::strerror(error)));
+}
+
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
+    : folder_(std::move(other.folder_)), file_(std::exchange(other.file_, -1)) {}
+
+DataFolderLock::~DataFolderLock() {
+    if (file_ >= 0) close(file_);
+}
+
 DeviceFacts ReadDeviceFacts(const std::string& dataFolder) {
     utsname system{};
     uname(&system);
@@ -53,6 +86,11 @@ DeviceFacts ReadDeviceFacts(const std::string& dataFolder) {
             .deviceModel = std::string(Trim(product)),
             .language = ReadLanguage(),
             .dataFolder = dataFolder};
+}
+
+void ShowFailure(const std::string& text) {
+    // SDL needs no window for it, and gives up at once where there is no display.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, DeviceFacts().productName.c_str(), text.c_str(), nullptr);
 }
 
 bool OpenAddress(const std::string& address) {

@@ -1,6 +1,7 @@
 // What the desktop tells about itself, and what it does for the game outside the window.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/device/platform.h"
@@ -10,10 +11,36 @@ std::string DefaultDataFolder();
 // Makes the folder unless it is there, and leaves it for its owner only. Throws when it cannot.
 void CreateDataFolder(const std::string& folder);
 
+// Another copy of the game plays on the folder.
+struct DataFolderInUse : std::runtime_error {
+    explicit DataFolderInUse(const std::string& folder);
+};
+
+// Holds the data folder for this process alone, for as long as it lives: two copies of the game on one folder would
+// each write over what the other keeps. The system lets go of it when the process ends, however it ends, so a crash
+// never leaves the folder held.
+class DataFolderLock {
+public:
+    // Makes the folder (CreateDataFolder) unless it is there. Throws DataFolderInUse while another holds it.
+    explicit DataFolderLock(std::string folder);
+    DataFolderLock(DataFolderLock&& other) noexcept;
+    DataFolderLock& operator=(DataFolderLock&&) = delete;
+    ~DataFolderLock();
+
+    const std::string& Folder() const { return folder_; }
+
+private:
+    std::string folder_;
+    int file_ = -1;
+};
+
 DeviceFacts ReadDeviceFacts(const std::string& dataFolder);
 
 // Arrays become their items joined by commas. Throws when the file is missing or malformed.
 Settings ReadSettings(const std::string& path);
+
+// In a message box, where there is a display; it returns when the player has closed it.
+void ShowFailure(const std::string& text);
 
 // Hands a web or mail address to the desktop, without a shell. False, and logged, for any other kind of address
 // and when nothing opens it.
