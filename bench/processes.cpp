@@ -6,20 +6,11 @@
 #include <sys/wait.h>
 
 #include <unistd.h>
-#include <chrono>
 #include <cstdlib>
 
 #include "core/strings.h"
 
 extern char** environ;
-
-namespace {
-
-double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 VirtualDisplay::VirtualDisplay() {
     if (std::getenv("DISPLAY")) return;
@@ -74,7 +65,6 @@ Facts Run(const std::vector<std::string>& command, const std::map<std::string, s
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
     pid_t pid = 0;
-    const double started = Now();
     const int failed =
         posix_spawn(&pid, arguments[0].c_str(), &actions, nullptr, argumentPointers.data(), environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -92,6 +82,6 @@ Facts Run(const std::vector<std::string>& command, const std::map<std::string, s
         if (const auto number = TryParseDouble(fields[1])) facts[fields[0]] = *number;
     }
     if (!facts.contains("first_frame_s")) return {};
-    facts["first_frame_ms"] = (facts["first_frame_s"] - started) * 1e3;
+    facts["first_frame_ms"] = facts["first_frame_s"] * 1e3;
     return facts;
 }

@@ -5,8 +5,8 @@
 //     brightmoor-bare [SECONDS]
 //
 // After SECONDS (3 unless given) it quits and prints, a fact a line, what the game prints with --measure: when the
-// first frame was presented, on the monotonic clock; its peak and resident memory; how many shared libraries it
-// maps; and the median and the slowest of its later frames, each from waking to the end of the swap.
+// first frame was presented, in seconds from the start of the process; its peak and resident memory; how many shared
+// libraries it maps; and the median and the slowest of its later frames, each from waking to the end of the swap.
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -15,6 +15,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <unistd.h>
 
 enum { kWidth = 720, kHeight = 1280, kAtlas = 512, kCell = 64, kQuads = 600, kMostFrames = 100000 };
 // Each quad is this many pixels a side, so that the 600 of them cover four screens.
@@ -128,6 +129,23 @@ static void MakeQuads(Vertex* vertices, int frame) {
     }
 }
 
+// Since the system started this process, as the game's --measure counts it: the start is given in clock ticks since
+// the system booted, the 22nd field of /proc/self/stat, and the middle of its tick is taken.
+static double SecondsSinceProcessStart(void) {
+    struct timespec now;
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    FILE* stat = fopen("/proc/self/stat", "r");
+    char text[4096] = "";
+    const size_t length = stat ? fread(text, 1, sizeof text - 1, stat) : 0;
+    if (stat) fclose(stat);
+    text[length] = 0;
+    // After the program's name, in brackets that may hold brackets of their own, come the third field and on.
+    const char* field = strrchr(text, ')');
+    for (int skipped = 0; field && skipped < 20; ++skipped) field = strchr(field + 1, ' ');
+    const double ticks = field ? strtod(field + 1, NULL) : 0;
+    return (double)now.tv_sec + (double)now.tv_nsec / 1e9 - (ticks + 0.5) / (double)sysconf(_SC_CLK_TCK);
+}
+
 static long StatusKilobytes(const char* field) {
     FILE* status = fopen("/proc/self/status", "r");
     char line[256];
@@ -230,7 +248,7 @@ int main(int argc, char** argv) {
         glDrawElements(GL_TRIANGLES, kQuads * 6, GL_UNSIGNED_SHORT, NULL);
         SDL_GL_SwapWindow(window);
         const double swapped = Now();
-        if (frameCount == 0) firstFrame = swapped;
+        if (frameCount == 0) firstFrame = SecondsSinceProcessStart();
         frames[frameCount] = (swapped - wake) * 1e3;
         quit |= swapped - start > seconds;
     }

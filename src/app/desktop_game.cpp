@@ -43,9 +43,8 @@ int SharedLibraries() {
     return static_cast<int>(libraries.size());
 }
 
-// What --measure prints, as bench/bare prints it: when the first frame was presented, on the monotonic clock that
-// the bench started the process by; the memory; and the frames of the later half, each from waking to the end of the
-// swap.
+// What --measure prints, as bench/bare prints it: when the first frame was presented, in seconds from the start of the
+// process; the memory; and the frames of the later half, each from waking to the end of the swap.
 class Measurement {
 public:
     explicit Measurement(double seconds) : seconds_(seconds), start_(Now()) {}
@@ -54,7 +53,7 @@ public:
     // False once it is time to quit.
     bool Presented() {
         const double now = Now();
-        if (frames_.empty()) firstFrame_ = now;
+        if (frames_.empty()) firstFrame_ = SecondsSinceProcessStart();
         frames_.push_back((now - wake_) * 1e3);
         return now - start_ <= seconds_;
     }

@@ -43,8 +43,8 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
     if (isGame) {
         parser
             .add_option("--measure", options.measureSeconds,
-                        "Quit after this many seconds, and print when the first frame was shown, the memory and the "
-                        "frame times")
+                        "Quit after this many seconds, and print how long after the start the first frame was shown, "
+                        "the memory and the frame times")
             ->type_name("SECONDS");
     }
 

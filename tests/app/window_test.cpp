@@ -3,9 +3,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "app/desktop_game.h"
+#include "app/programs.h"
 #include "app/sample_scene.h"
 #include "core/scope_guard.h"
 #include "core/temporary_folder.h"
@@ -64,20 +66,34 @@ Task<> Play(SampleScene* scene) {
                  [] { return ScreenSize() == Vec2{1000, 1300}; });
 }
 
-TEST(DesktopWindow, AnswersRealClicksTheWheelAndTypingWithoutASoundDevice) {
-    int channel[2];
-    ASSERT_EQ(pipe(channel), 0);
-    const pid_t server = Launch(
-        {"Xvfb", "-displayfd", ToText(channel[1]), "-screen", "0", "680x640x24", "-nolisten", "tcp", "-noreset"});
-    const ScopeGuard stopServer([server] {
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-    });
-    close(channel[1]);
+// An X server of its own, of that size.
+class VirtualScreen {
+public:
+    explicit VirtualScreen(const std::string& size) {
+        int channel[2];
+        EXPECT_EQ(pipe(channel), 0);
+        server_ = Launch(
+            {"Xvfb", "-displayfd", ToText(channel[1]), "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"});
+        close(channel[1]);
+        for (char digit; read(channel[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+        close(channel[0]);
+    }
+    VirtualScreen(const VirtualScreen&) = delete;
+    VirtualScreen& operator=(const VirtualScreen&) = delete;
+    ~VirtualScreen() {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+
     std::string display = ":";
-    for (char digit; read(channel[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-    close(channel[0]);
-    setenv("DISPLAY", display.c_str(), 1);
+
+private:
+    pid_t server_ = 0;
+};
+
+TEST(DesktopWindow, AnswersRealClicksTheWheelAndTypingWithoutASoundDevice) {
+    const VirtualScreen screen("680x640");
+    setenv("DISPLAY", screen.display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "none", 1);
 
@@ -88,6 +104,24 @@ TEST(DesktopWindow, AnswersRealClicksTheWheelAndTypingWithoutASoundDevice) {
         app.afterFirstScene.Connect([&] { Play(&scene).Forget(); });
     });
     EXPECT_THAT(scene.tapped, testing::ElementsAre(2));
+}
+
+// The game as the benchmarks start it: what it prints of its first frame counts from the start of its own process.
+TEST(DesktopWindow, MeasuresItsFirstFrameFromTheStartOfItsProcess) {
+    const VirtualScreen screen("720x1280");
+    const TemporaryFolder data;
+    const auto started = std::chrono::steady_clock::now();
+    // Its graphics driver and desktop bus leak, as they do in this program (above).
+    Process game("brightmoor", {"--measure", "0.01", "--size", "360x640", "--data", data.path},
+                 {"DISPLAY=" + screen.display, "ASAN_OPTIONS=detect_leaks=0"});
+    ASSERT_EQ(game.Wait(), 0) << game.Errors();
+    const std::chrono::duration<double> lived = std::chrono::steady_clock::now() - started;
+    const std::string output = game.Output();
+    const auto line = output.find("first_frame_s ");
+    ASSERT_NE(line, std::string::npos) << output;
+    const double firstFrame = std::stod(output.substr(line + 14));
+    EXPECT_GT(firstFrame, 0);
+    EXPECT_LT(firstFrame, lived.count());
 }
 
 TEST(DesktopWindow, SaysSoWhenThereIsNoDisplay) {

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
@@ -91,6 +92,18 @@ DeviceFacts ReadDeviceFacts(const std::string& dataFolder) {
 void ShowFailure(const std::string& text) {
     // SDL needs no window for it, and gives up at once where there is no display.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, DeviceFacts().productName.c_str(), text.c_str(), nullptr);
+}
+
+double SecondsSinceProcessStart() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    // The 22nd field, in ticks since the system booted; the second is the program's name, in brackets, which may
+    // hold spaces and brackets of its own.
+    const std::string stat = ReadFile("/proc/self/stat").value_or("");
+    const std::vector<std::string> fields = Split(stat.substr(stat.rfind(')') + 2), " ");
+    const double ticks = fields.size() > 19 ? TryParseDouble(fields[19]).value_or(0) : 0;
+    const double started = (ticks + 0.5) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
 }
 
 bool OpenAddress(const std::string& address) {

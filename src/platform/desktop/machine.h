@@ -36,6 +36,10 @@ private:
 
 DeviceFacts ReadDeviceFacts(const std::string& dataFolder);
 
+// Since the system started this process, before it loaded a single library. The system gives that start to a clock
+// tick (a hundredth of a second), and its middle is taken.
+double SecondsSinceProcessStart();
+
 // Arrays become their items joined by commas. Throws when the file is missing or malformed.
 Settings ReadSettings(const std::string& path);
 
