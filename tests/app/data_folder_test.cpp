@@ -20,7 +20,7 @@ TEST_F(Journey, ASecondCopyOnTheSameDataSaysSoAndEndsWhileTheFirstPlaysOn) {
         EXPECT_EQ(second.Wait(), 1) << name;
         EXPECT_THAT(second.Errors(),
                     testing::AllOf(HasSubstr("Brightmoor Casino is already open on this player's data."),
-                                   HasSubstr("ブライトムーアカジノは、このプレイデータでもう開いています。"),
+                                   HasSubstr("ブライトムーアカジノは、このプレイデータですでに起動しています。"),
                                    testing::EndsWith(folder + "\n")));
     }
     EXPECT_EQ(ReadFile(folder + "/preferences"), kept);

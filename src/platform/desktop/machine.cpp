@@ -52,8 +52,8 @@ void CreateDataFolder(const std::string& folder) {
 }
 
 DataFolderInUse::DataFolderInUse(const std::string& folder)
-    : std::runtime_error(Format("ブライトムーアカジノは、このプレイデータでもう開いています。\n"
-                                "そちらで遊ぶか、閉じてから始めてください。\n\n"
+    : std::runtime_error(Format("ブライトムーアカジノは、このプレイデータですでに起動しています。\n"
+                                "そちらで遊ぶか、そちらを閉じてから起動してください。\n\n"
                                 "Brightmoor Casino is already open on this player's data.\n"
                                 "Play on there, or close it first.\n\n{0}",
                                 folder)) {}
