@@ -1,6 +1,8 @@
 // Visits by taps against the real server, from casino select to the result.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "app/player.h"
 #include "backend/game_server.h"
 #include "core/strings.h"
@@ -177,6 +179,21 @@ TEST_F(Visit, DiamondsBoughtDuringAGameAreCountedLessTheChipsBought) {
     player.Wait(1);
     EXPECT_EQ(player.Text("Held"), ToText(Mine().diamond() - 10));
     EXPECT_EQ(Game().chip, 30);
+}
+
+TEST_F(Visit, ChipsBoughtOnTopOfTheMostThatCanBeHeldStayAtTheMost) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Arrange(kMost, 0, 25);
+    Browse();
+    Enter();
+    EXPECT_EQ(Game().chip, kMost);
+    player.Tap("Chips");
+    player.WaitAndTap("slot.trade");
+    player.Wait(1);
+    EXPECT_EQ(Game().chip, kMost);
+    SpinOnce();
+    EXPECT_EQ(Game().chip, kMost - Game().BET());
+    EXPECT_EQ(Game().history.use_chips, Game().BET());
 }
 
 TEST_F(Visit, LeavingBeforeTheFirstSpinReportsNothing) {
