@@ -45,6 +45,7 @@ Task<> SceneTransition::RunChange(TransitionType type) {
     IsChangeComplete = false;
     IsChangeScene = true;
     if (TaskCustom::IsAppQuit) co_return;
+    const Task<> leaving = BeforeLeaving ? std::exchange(BeforeLeaving, {})() : Task<>();
 
     // Left to run, the last change's closing would switch off the animation that this one is about to wait for.
     if (!closing_.IsDone()) {
@@ -59,6 +60,12 @@ Task<> SceneTransition::RunChange(TransitionType type) {
     co_await FadeIn();
     if (TaskCustom::IsAppQuit) co_return;
     if (!byTaxi && co_await WaitUntilPlayed(normalAnim)) co_return;
+    try {
+        co_await leaving;
+    } catch (const std::exception&) {
+        // Shown to the player already, by the dialog that then leads back to the title.
+    }
+    if (TaskCustom::IsAppQuit) co_return;
     Scenes::Load(SceneName);
 }
 

@@ -2,6 +2,8 @@
 // Complete once it is ready to be seen, which lifts the cover and starts the scene's music.
 #pragma once
 
+#include <functional>
+
 #include "core/statics.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +23,10 @@ public:
     static inline bool& IsChangeComplete = Static(false);
     // A change has been made in this run, so the present scene was entered behind the cover.
     static inline bool& IsChangeScene = Static(false);
+    // What the present scene must have finished before the next one is loaded, such as telling the server of what
+    // the player did there. A change starts it at once and loads the next scene once it has ended, failed or not;
+    // each change takes it, so a scene sets it again whenever it is entered.
+    static inline auto& BeforeLeaving = Static<std::function<Task<>()>>();
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Animator> normalAnim, specialAnim;

@@ -59,6 +59,10 @@ void HomeManager::BuildScene(const Shared<HomeMpo>& reply) {
     for (const Ref<Node>& object : debugObjects) object->SetActive(reply->assets->debug);
     casinoManager->Initialize(HomeData->objects);
     casinoManager->InitializeSlots();
+    // Whatever scene comes next opens on the coins that the player saw land here, so the server must know of them.
+    SceneTransition::BeforeLeaving = [floor = casinoManager] {
+        return floor ? floor->ReportCollectedCoins() : Task<>();
+    };
     AchievePage::IsInitialized = false;
     // Only steps whose script leads out of the scene may keep the player's hands off it.
     const int step = TutorialStatusManager::GetTutorialState(TutorialType::Normal);
@@ -181,7 +185,6 @@ void HomeManager::LoadCasinoSelect() {
 
 void HomeManager::LeaveFor(std::string scene, SceneTransition::TransitionType transition) {
     NPCMoveManager::StartSceneTransition = true;
-    casinoManager->ReportCollectedCoins().Forget();
     SceneTransition::Change(std::move(scene), transition);
 }
 

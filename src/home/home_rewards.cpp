@@ -44,8 +44,8 @@ void HomeManager::OfferCoinReward() {
     DisplayCoinReward = User::AssetsData()->CanRewardGet;
     CheckDisplayCoinRewardUI();
     if (!DisplayCoinReward) return;
-    const CasinoObjectMpo& statue = *HomeData->objects[static_cast<int>(CasinoObjectType::Statue) - 1];
-    if (statue.level >= HomeData->max_object_level) _coinReward->anchoredPosition = {2.5f, -230};
+    // The button keeps its place on the lawn at every level, clear of every object: below the casino, the middle of
+    // the town is the fountain's.
     _rewardDialog->Initialize(User::AssetsData()->reward_value);
 }
 

@@ -58,6 +58,31 @@ TEST_F(Collection, ABatchThatEqualsOneUnderWayIsSentLater) {
     EXPECT_EQ(server.Assets().coin, before + share * 2);
 }
 
+// The second batch must wait for the first, whose reply comes only after the scene has been left.
+TEST_F(Collection, CoinsThatLandedJustBeforeLeavingReachTheServerWhateverComesNext) {
+    for (const auto& [exit, scene] : {std::pair{"Footer/Shop", "Shop"}, {"Footer/Visit", "CasinoSelect"}}) {
+        SCOPED_TRACE(exit);
+        player.network.latency = 0;
+        player.Restart();
+        EnterWithFullSafe();
+        const BigInt landed = server.Assets().coin + server.Assets().storage_limit / 18 * 2;
+        player.network.latency = 3;
+        player.Tap("Machine0");
+        player.Until([&] { return TimesRequested("Home/CollectSlotsCoin") > 0; });
+        player.Tap("Machine1");
+        player.Wait(2);
+        EXPECT_EQ(AssetText::Coin(), landed);
+
+        player.Tap(exit);
+        UntilScene(scene);
+        player.Wait(4);
+        EXPECT_EQ(server.Assets().coin, landed);
+        EXPECT_EQ(User::AssetsData()->coin, landed);
+        EXPECT_EQ(player.Text("Header/Coins"), SlotsBasicTool::CoinAbbreviatedNotation(landed));
+        player.network.requests.clear();
+    }
+}
+
 TEST_F(Collection, AnyOrderAtAnySpeedEndsOnTheServersCoins) {
     Enter();
     SeededRandom dice(5);

@@ -25,6 +25,23 @@ TEST_F(Offers, TheCoinRewardPaysOnceAndSpeedsTheTownUp) {
     EXPECT_TRUE(home->npcMoveManager->_npcList.back()->IsAcceleration());
 }
 
+// The top level moves nothing into the offer's way, and the offer into nothing's.
+TEST_F(Offers, AtTheTopLevelTheCoinOfferStandsClearOfEveryObject) {
+    const int top = server.GetEconomy().maxLevel;
+    server.Arrange([top](Backend::Turn& turn) { turn.account.objectLevels = std::vector(6, top); });
+    Enter();
+    ASSERT_TRUE(player.CanTap("CoinReward"));
+    // On the plan, from the top left, with all that the grandest of each shows above where it stands.
+    const std::pair<const char*, Rect> objects[] = {
+        {"building and floor", {{0, 128}, {720, 836}}},    {"left plant", {{154, 740}, {246, 866}}},
+        {"right plant", {{474, 740}, {566, 866}}},         {"fountain", {{266, 830}, {454, 1032}}},
+        {"celebrity and offer", {{514, 776}, {674, 966}}},
+    };
+    const Vec2 center = home->_coinReward->anchoredPosition;
+    const Rect offer = Rect::FromCenter({center.x + 360, 640 - center.y}, home->_coinReward->Size());
+    for (const auto& [name, area] : objects) EXPECT_TRUE(offer.Intersect(area).IsEmpty()) << name;
+}
+
 TEST_F(Offers, TheCelebrityLeavesWithTheLastTicketReward) {
     server.Arrange([](Backend::Turn& turn) { turn.assets.chips_reward_count = turn.assets.chips_reward_limit - 2; });
     const UserAssetsMpo before = server.Assets();

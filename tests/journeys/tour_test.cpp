@@ -206,7 +206,13 @@ TEST_P(Tour, Home) {
     Tap({"Footer/Upgrade"});
     Open("Object1/LevelUp", "level_up");
     player.Wait(1);
-    Open("Upgrades/Close", "grandest_home", 8);
+    // The statue may follow the building to the top, and the next entry places the coin offer for it.
+    Tap({"Object4/LevelUp"});
+    player.Wait(1);
+    Tap({"Upgrades/Close"});
+    player.Restart();
+    LogIn();
+    See("grandest_home", 8);
 
     server.Arrange([](Turn& turn) {
         turn.assets.coin = 0;

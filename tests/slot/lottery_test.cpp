@@ -196,7 +196,8 @@ TEST_P(LotteryOdds, MatchTheTable) {
         }
     };
 
-    // Outcomes by the winner's id, 0 for a loss; and the cells below the window, which are always drawn freely.
+    // Outcomes by the winner's id, 0 for a loss; and the cells below the window of the first two reels, which are
+    // always drawn freely (the last reel's are drawn again where they would close a line that looks like a win).
     int outcomes[7]{}, cells[6]{}, falseLines = 0;
     for (int i = 0; i < kDraws; ++i) {
         reelDatas = LotteryReel(true, true);
@@ -204,8 +205,8 @@ TEST_P(LotteryOdds, MatchTheTable) {
         ++outcomes[winner ? winner->id : 0];
         const auto shown = [&](int reel) { return reelDatas[reel][4].mstSymbol; };
         falseLines += !winner && shown(0) == shown(1) && shown(1) == shown(2);
-        for (const ReelStrip& strip : reelDatas) {
-            for (int row = 0; row < 3; ++row) ++cells[strip[row].mstSymbol->id - 1];
+        for (int reel = 0; reel < 2; ++reel) {
+            for (int row = 0; row < 3; ++row) ++cells[reelDatas[reel][row].mstSymbol->id - 1];
         }
     }
     EXPECT_EQ(falseLines, 0);

@@ -40,7 +40,7 @@ protected:
             User::SetAssetsData(visit->assets);
             Rig(first);
         };
-        player.emplace(PlayerOptions{.game = {.scene = "Slot"}, .setUp = setUp, .language = language});
+        player.emplace(PlayerOptions{.game = {.scene = "Slot", .seed = seed}, .setUp = setUp, .language = language});
         player->Frames(2);
     }
 
@@ -55,6 +55,7 @@ protected:
 
     Shared<VisitSlotMpo> visit = Shared<VisitSlotMpo>::New();
     SystemLanguage language = SystemLanguage::English;
+    std::uint64_t seed = 1;
     std::optional<Player> player;
 };
 
@@ -96,6 +97,46 @@ TEST_F(Machine, TheReelsComeToRestOnWhatWasDrawnAtAnyFrameRate) {
         }
     }
     EXPECT_EQ(player->audio.TimesHeard("reel"), spins * kReelCount);
+}
+
+// Three pictures alike, or Shows with Specials standing in for some of them.
+bool LooksLikeAWin(const std::vector<std::string>& line) {
+    const auto isShow = [](const std::string& picture) {
+        return picture == SymbolOf(Show).spriteName || picture == SymbolOf(Special).spriteName;
+    };
+    return (line[0] == line[1] && line[1] == line[2]) || std::ranges::all_of(line, isShow);
+}
+
+// The three rows and the two diagonals of the windows, each reel's from the bottom.
+std::vector<std::vector<std::string>> Lines(const std::array<std::vector<std::string>, kReelCount>& reels) {
+    std::vector<std::vector<std::string>> lines;
+    for (int row = 0; row < kVisibleRows; ++row) lines.push_back({reels[0][row], reels[1][row], reels[2][row]});
+    lines.push_back({reels[0][0], reels[1][1], reels[2][2]});
+    lines.push_back({reels[0][2], reels[1][1], reels[2][0]});
+    return lines;
+}
+
+// What the reels show before the first spin of the visit or of a fever pays nothing, so it must not look as if it did.
+TEST_F(Machine, NoWindowAtRestBeforeASpinLooksLikeAWin) {
+    for (seed = 1; seed <= 16; ++seed) {
+        Sit();
+        const float middle = ScreenPosition(*player->Find("slot_line")).y;
+        const auto& reels = Game().reelManager->reels;
+        std::array<std::vector<std::string>, kReelCount> windows;
+        for (int reel = 0; reel < kReelCount; ++reel) windows[reel] = Window(*reels[reel], middle);
+        for (const auto& line : Lines(windows)) EXPECT_FALSE(LooksLikeAWin(line)) << Join(line, " ");
+    }
+    // The fever's first strips start afresh too, and stand in the window until its first spin.
+    Game().isFever = true;
+    for (int fever = 0; fever < 400; ++fever) {
+        const std::vector<ReelStrip> strips = Game().LotteryReel(true, true);
+        std::array<std::vector<std::string>, kReelCount> windows;
+        for (int reel = 0; reel < kReelCount; ++reel) {
+            for (int row = 0; row < kVisibleRows; ++row)
+                windows[reel].push_back(strips[reel][row].mstSymbol->spriteName);
+        }
+        for (const auto& line : Lines(windows)) ASSERT_FALSE(LooksLikeAWin(line)) << Join(line, " ");
+    }
 }
 
 TEST_F(Machine, EachLinePaysItsRateTimesTheBet) {

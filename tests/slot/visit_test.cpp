@@ -1,8 +1,12 @@
 // Visits by taps against the real server, from casino select to the result.
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <set>
+
 #include "app/player.h"
 #include "backend/game_server.h"
+#include "core/files.h"
 #include "core/strings.h"
 #include "engine/scene/time.h"
 #include "foundation/data.h"
@@ -177,6 +181,67 @@ TEST_F(Visit, DiamondsBoughtDuringAGameAreCountedLessTheChipsBought) {
     player.Wait(1);
     EXPECT_EQ(player.Text("Held"), ToText(Mine().diamond() - 10));
     EXPECT_EQ(Game().chip, 30);
+}
+
+TEST_F(Visit, ChipsBoughtOnTopOfTheMostThatCanBeHeldStayAtTheMost) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Arrange(kMost, 0, 25);
+    Browse();
+    Enter();
+    EXPECT_EQ(Game().chip, kMost);
+    player.Tap("Chips");
+    player.WaitAndTap("slot.trade");
+    player.Wait(1);
+    EXPECT_EQ(Game().chip, kMost);
+    SpinOnce();
+    EXPECT_EQ(Game().chip, kMost - Game().BET());
+    EXPECT_EQ(Game().history.use_chips, Game().BET());
+}
+
+// The animal that a portrait shows, as its picture's source names it.
+std::string AnimalIn(const std::string& portrait) {
+    const std::string source = ReadFile(Format("{0}/ui/common/{1}.svg", BRIGHTMOOR_PICTURES, portrait)).value();
+    for (const char* animal : {"bear", "bunny", "dog", "elephant", "pig"}) {
+        if (source.find(Format("href=\"#{0}\"", animal)) != std::string::npos) return animal;
+    }
+    return "nobody";
+}
+
+// The animals that a name calls to mind, in either language.
+std::set<std::string> AnimalsIn(const std::string& name) {
+    const std::pair<const char*, std::vector<const char*>> words[] = {
+        {"bear", {"Bear", "くま", "クマ"}},
+        {"bunny", {"Bunny", "Rabbit", "うさ", "ウサ"}},
+        {"dog", {"Dog", "Pup", "Hound", "いぬ", "イヌ", "わん", "ワン"}},
+        {"elephant", {"Elephant", "Tusk", "Jumbo", "ぞう", "ゾウ"}},
+        {"pig", {"Pig", "Hog", "ぶた", "ブタ"}},
+    };
+    std::set<std::string> animals;
+    for (const auto& [animal, marks] : words) {
+        if (std::ranges::any_of(marks, [&](const char* mark) { return name.find(mark) != std::string::npos; }))
+            animals.insert(animal);
+    }
+    return animals;
+}
+
+TEST_F(Visit, EveryHousePlayersNameIsTheAnimalOfItsPortraitInBothLanguages) {
+    // Each change of casino costs coins.
+    Arrange(20, BigInt::Pow(10, 12), 25);
+    const std::vector<Backend::Bilingual>& names = server.GetEconomy().house.names;
+    std::set<std::string> met;
+    for (int casino = 0; met.size() < names.size(); ++casino) {
+        ASSERT_LT(casino, 300) << "met " << met.size() << " of the house players";
+        CasinoSelectManager::reload = true;
+        Browse();
+        const std::string name = player.Text("Owner/Row/Name");
+        const auto house = std::ranges::find(names, name, &Backend::Bilingual::en);
+        ASSERT_NE(house, names.end()) << name;
+        const auto portrait = Scenes::Find<CasinoSelectManager>()->_npcIcon->sprite;
+        const std::set<std::string> animal{AnimalIn(portrait->name)};
+        EXPECT_EQ(AnimalsIn(house->en), animal) << house->en << " as " << portrait->name;
+        EXPECT_EQ(AnimalsIn(house->jp), animal) << house->jp << " as " << portrait->name;
+        met.insert(name);
+    }
 }
 
 TEST_F(Visit, LeavingBeforeTheFirstSpinReportsNothing) {

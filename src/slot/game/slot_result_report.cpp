@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/log.h"
 #include "foundation/data.h"
 #include "foundation/helpers/animation_helpers.h"
@@ -20,7 +24,9 @@ void SlotGameManager::BuyChipConfirm(int volume) {
     // As long as the bought chips take to fly to the counter.
     constexpr float kFlightSeconds = 0.49f;
     ++history.buy_count;
-    chip += volume;
+    // A visit may bring as many chips as a count can hold, and more are held as that many.
+    chip = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{chip} + volume, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
     Restart(*effectUI.chipPurchaseEffect);
     effectUI.ChipCountUpWait = kFlightSeconds;
     CallSound("get", false);

@@ -41,6 +41,14 @@ void SpreadSpecials(std::vector<ReelStrip>& strips) {
     }
 }
 
+// Three alike, or Shows with Specials standing in for some of them.
+bool LooksLikeAWin(const MstSymbol* a, const MstSymbol* b, const MstSymbol* c) {
+    const auto isShow = [](const MstSymbol* symbol) {
+        return symbol->symbolType == SymbolType::Show || symbol->symbolType == SymbolType::Special;
+    };
+    return (a == b && b == c) || (isShow(a) && isShow(b) && isShow(c));
+}
+
 }  // namespace
 
 int SlotLottery::BET() const {
@@ -84,10 +92,14 @@ std::vector<ReelStrip> SlotLottery::LotteryReel(bool isDebugLottery, std::option
 
     std::vector<ReelStrip> strips;
     strips.reserve(kReelCount);
+    bool lastIsFresh = false;
     for (int reel = 0; reel < kReelCount; ++reel) {
-        strips.push_back(BuildStrip(reel, isFeverSwitch != true && !reelDatas.empty() && !reelDatas.at(reel).empty()));
+        const bool continuesWindow = isFeverSwitch != true && !reelDatas.empty() && !reelDatas.at(reel).empty();
+        lastIsFresh = !continuesWindow;
+        strips.push_back(BuildStrip(reel, continuesWindow));
     }
     if (specialCount >= kSpecialLimit) SpreadSpecials(strips);
+    if (lastIsFresh) ClearWindowAtRest(strips);
 
     Log::Info("specialCount: {0}", specialCount);
     winLotHistory.push_back({winner != nullptr, winner});
@@ -174,6 +186,30 @@ ReelStrip SlotLottery::BuildStrip(int reel, bool continuesWindow) {
         strip[row] = {row, symbol, isCenter};
     }
     return strip;
+}
+
+// The last reel's cells close every line of the window, the diagonals included, so each of those that would close
+// one that looks like a win is drawn again among the symbols that close none.
+void SlotLottery::ClearWindowAtRest(std::vector<ReelStrip>& strips) const {
+    if (std::ranges::any_of(strips, [](const ReelStrip& strip) { return strip.size() < kVisibleRows; })) return;
+    const auto cell = [&](int reel, int row) { return strips[reel][row].mstSymbol; };
+    const auto closesAWin = [&](int row, const MstSymbol* last) {
+        return LooksLikeAWin(cell(0, row), cell(1, row), last) ||
+               (row != 1 && LooksLikeAWin(cell(0, kVisibleRows - 1 - row), cell(1, 1), last));
+    };
+    const auto candidates = Candidates();
+    for (int row = 0; row < kVisibleRows; ++row) {
+        if (!closesAWin(row, cell(kReelCount - 1, row))) continue;
+        std::array<float, kNormalSymbols> weights{};
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            weights[i] = closesAWin(row, &candidates[i]) ? 0 : candidates[i].singleProbability;
+        }
+        int picked = LotteryUtility(std::span(weights).first(candidates.size()));
+        // A draw at the very bottom of the range lands on the first symbol, whatever its weight.
+        if (weights[picked] == 0)
+            picked = static_cast<int>(std::ranges::find_if(weights, [](float w) { return w > 0; }) - weights.begin());
+        strips[kReelCount - 1][row].mstSymbol = &candidates[picked];
+    }
 }
 
 const MstSymbol* SlotLottery::DrawFreely(bool isVisible) const {

@@ -3,7 +3,8 @@
 //
 // The order of its calls to Random is fixed, so that a scripted source reproduces any draw: whether a late fever goes
 // on; the winner; for a win whether it is slow and the mix of a Show and its order, for a loss its pay line; every free
-// cell, reel by reel from the bottom; last the spreading of the Specials.
+// cell, reel by reel from the bottom; the spreading of the Specials; last, for strips that start afresh, a new draw for
+// each cell of the last reel that would close a line in the window at rest that looks like a win.
 #pragma once
 
 #include <optional>
@@ -66,6 +67,8 @@ private:
     void ChooseWinningLine(const MstSymbol& winner);
     void ChooseLosingLine();
     ReelStrip BuildStrip(int reel, bool continuesWindow);
+    // A fresh strip's first entries stand in the window until its spin, and must pay nothing on any line.
+    void ClearWindowAtRest(std::vector<ReelStrip>& strips) const;
     // For a cell that decides nothing.
     const MstSymbol* DrawFreely(bool isVisible) const;
     std::span<const MstSymbol> Candidates() const;

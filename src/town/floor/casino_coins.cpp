@@ -234,12 +234,10 @@ Task<> CasinoManager::SendBatch() {
 }
 
 Task<> CasinoManager::ReportCollectedCoins() {
-    while (_collectCoinNumAll > 0 || batchesUnderWay_ > 0) {
-        if (batchesUnderWay_ == 0) {
-            co_await SendBatch();
-        } else {
-            co_await NextFrame();
-        }
+    while (_collectCoinNumAll > 0 || batchesUnderWay_ > 0 || !collectingAll_.IsDone()) {
+        if (_collectCoinNumAll > 0 && batchesUnderWay_ == 0) co_await SendBatch();
+        // A batch that the guard refused waits for the request like it.
+        co_await NextFrame();
     }
 }
 

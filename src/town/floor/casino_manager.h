@@ -43,7 +43,7 @@ public:
     void CollectAllCoins();
     // Asks the server for all the stored coins and takes up its reply. Joins a request that is under way.
     Task<> CollectStoredCoins();
-    // Completes when the server knows of every coin that has been taken, so that they can be spent.
+    // Completes when the server knows of every coin that has been taken, so that they can be spent or the scene left.
     Task<> ReportCollectedCoins();
     // Spreads newly earned coins over the machines.
     void AddSlotCoin(BigInt value);
