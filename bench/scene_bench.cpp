@@ -1,32 +1,16 @@
 // Each scene of the game, reached as a player reaches it, against the built-in server: a frame at rest before and
 // with drawing, the longest frame of the change into it (the load), and the memory that many changes leave behind.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-
-#include <unistd.h>
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 #include "engine/application.h"
+#include "memory.h"
 #include "tour.h"
 
 namespace {
 
 const char* const kScenes[] = {"Title", "Home", "CasinoSelect", "Shop", "Slot"};
-
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 void SceneFrameBeforeDrawing(benchmark::State& state) {
     Tour tour;

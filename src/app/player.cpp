@@ -12,16 +12,24 @@
 
 using Kind = InputEvent::Kind;
 
-// The log, which other threads write too.
+// The latest of the log, which other threads write too.
 class Player::Journal {
 public:
-    std::vector<std::string> Lines(const std::function<bool(const Log::Entry&)>& isWanted) {
+    bool Has(std::string_view text) {
         const std::scoped_lock lock(mutex_);
-        std::vector<std::string> lines;
-        for (const Log::Entry& entry : entries_) {
-            if (isWanted(entry)) lines.push_back(entry.text);
+        if (std::ranges::any_of(lines_, [text](const std::string& line) { return line.find(text) != line.npos; })) {
+            return true;
         }
-        return lines;
+        CheckNoneLetGo(linesLetGo_, kLinesKept, "lines");
+        return false;
+    }
+
+    std::vector<std::string> Errors(bool take) {
+        const std::scoped_lock lock(mutex_);
+        CheckNoneLetGo(errorsLetGo_, kErrorsKept, "errors");
+        std::vector<std::string> errors(errors_.begin(), errors_.end());
+        if (take) errors_.clear();
+        return errors;
     }
 
     std::string TakeMissing() {
@@ -30,12 +38,17 @@ public:
     }
 
 private:
+    static constexpr std::size_t kLinesKept = 2000, kErrorsKept = 500;
+
     std::mutex mutex_;
-    std::vector<Log::Entry> entries_;
+    std::deque<std::string> lines_, errors_;
+    std::size_t linesLetGo_ = 0, errorsLetGo_ = 0;
+    // Taken at every frame.
     std::vector<std::string> missing_;
     Log::Listener listener_{[this](const Log::Entry& entry) {
         const std::scoped_lock lock(mutex_);
-        entries_.push_back(entry);
+        linesLetGo_ += KeepLatest(lines_, entry.text, kLinesKept);
+        if (entry.level == Log::Level::Error) errorsLetGo_ += KeepLatest(errors_, entry.text, kErrorsKept);
         if (entry.isMissingAsset) missing_.push_back(entry.text);
     }};
 };
@@ -55,7 +68,7 @@ Player::Player(PlayerOptions options)
     installation_->facts.language = options_.language;
     for (const auto& [key, value] : options_.settings.values) installation_->settings.values[key] = value;
     platform_ = std::make_unique<Platform>(installation_->PlatformWith(
-        display, audio, network, [this](const std::string& address) { openedUrls.push_back(address); }));
+        display, audio, network, [this](const std::string& address) { KeepLatest(openedUrls, address, kUrlsKept); }));
     Start();
 }
 
@@ -73,7 +86,7 @@ void Player::Start() {
 void Player::Stop() {
     app_.reset();
     network.DropReplies();
-    for (HeadlessAudio::Sound& sound : audio.sounds) sound.stopped = true;
+    audio.StopAll();
 }
 
 void Player::Restart() {
@@ -225,11 +238,15 @@ Backend::GameServer& Player::Server() {
 }
 
 bool Player::Logged(std::string_view text) const {
-    return !journal_->Lines([text](const Log::Entry& entry) { return entry.text.find(text) != text.npos; }).empty();
+    return journal_->Has(text);
 }
 
 std::vector<std::string> Player::LoggedErrors() const {
-    return journal_->Lines([](const Log::Entry& entry) { return entry.level == Log::Level::Error; });
+    return journal_->Errors(false);
+}
+
+std::vector<std::string> Player::TakeLoggedErrors() {
+    return journal_->Errors(true);
 }
 
 void Player::Fail(const std::string& what) const {

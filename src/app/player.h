@@ -96,18 +96,25 @@ public:
 
     // The built-in one (backend/game_server.h); fails when the game plays against another.
     Backend::GameServer& Server();
+    // Of the latest lines, those that a check reads: each fails rather than answer from part of the log once the lines
+    // that it needs were let go.
     bool Logged(std::string_view text) const;
     std::vector<std::string> LoggedErrors() const;
+    // The errors logged since the last take, for a long run that reads them as it goes.
+    std::vector<std::string> TakeLoggedErrors();
 
     ManualClock clock;
     HeadlessDisplay display;
     HeadlessAudio audio;
     HeadlessNetwork network{clock};
-    std::vector<std::string> openedUrls;
+    // The latest, oldest first.
+    std::deque<std::string> openedUrls;
     int timesStarted = 0;
 
 private:
     class Journal;
+
+    static constexpr std::size_t kUrlsKept = 100;
 
     void Start();
     void Stop();

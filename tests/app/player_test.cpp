@@ -9,6 +9,7 @@
 #include "app/sample_scene.h"
 #include "core/strings.h"
 #include "engine/application.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/time.h"
 #include "foundation/localization.h"
@@ -122,6 +123,33 @@ TEST_F(Playing, MovesTheClocksWhileAwayAndStartsAGameThatQuitAgain) {
     EXPECT_EQ(player.timesStarted, 2);
     EXPECT_LT(Time::unscaledTime, 1);
     EXPECT_EQ(Preferences::GetInt("kept"), 7);
+}
+
+// A long run keeps only the latest of what the game did: the counts of sounds stay whole, the latest lines and requests
+// are there, and a check that needs what was let go says so rather than answer from less.
+TEST_F(Playing, KeepsOnlyTheLatestOfALongRunAndSaysWhatItLetGo) {
+    constexpr int kActions = 20'000, kBound = 2'000;
+    const AudioClip knock{.name = "knock", .length = 0.1f};
+    player.network.isOn = false;
+    for (int action = 0; action < kActions; ++action) {
+        Log::Info("action {0}.", action);
+        if (action % 10 == 0) Log::Error("error {0}.", action);
+        player.audio.Play(knock, false, 1);
+        player.network.Post({.url = Format("Home/Act{0}", action % 2)}, [](const HttpResponse&) {});
+        CurrentPlatform().openUrl(Format("https://brightmoor.example/{0}", action));
+    }
+    player.Frames(1);
+    EXPECT_LT(player.audio.sounds.size(), kBound);
+    EXPECT_LT(player.network.requests.size(), kBound);
+    EXPECT_LT(player.openedUrls.size(), kBound);
+    EXPECT_EQ(player.audio.TimesHeard("knock"), kActions);
+    EXPECT_EQ(player.network.requests.back().url, "Home/Act1");
+    EXPECT_EQ(player.openedUrls.back(), "https://brightmoor.example/19999");
+    EXPECT_TRUE(player.Logged("action 19999."));
+    const auto letGo = ThrowsMessage<std::runtime_error>(HasSubstr("let go"));
+    EXPECT_THAT([&] { player.Logged("action 0."); }, letGo);
+    EXPECT_THAT([&] { player.LoggedErrors(); }, letGo);
+    EXPECT_THAT([&] { player.network.RequestsTo("Act0"); }, letGo);
 }
 
 TEST_F(Playing, DrawsTheWindowWithTheGuestOnItAndTheListCutAtItsEdge) {

@@ -175,7 +175,7 @@ void Monkey::CheckCounters() {
 }
 
 void Monkey::CheckLog() {
-    for (const std::string& line : player.LoggedErrors()) {
+    for (const std::string& line : player.TakeLoggedErrors()) {
         if (line.find("was never set") != line.npos || line.find("server failed") != line.npos)
             throw std::runtime_error(line);
     }

@@ -127,24 +127,46 @@ TEST_F(Drawing, OutlinesLetteringByTheWidthAskedFor) {
 }
 
 // A glyph page holds only the rows that its glyphs reach, and its texture grows with them: lettering drawn before the
-// page grew looks as it did, to the pixel.
+// page grew looks as it did, to the pixel. The pages are the process's, and whatever ran before may have filled the one
+// in use, so the lettering is of kanji that this test has not taken before, and kanji are fielded until one begins a
+// page. A kanji that some other text took before lands on an older page, and is passed over.
 TEST_F(Drawing, DrawsLetteringAlikeAsItsGlyphPageGrows) {
+    constexpr char32_t kLastKanji = 0x9FFF;
+    static char32_t untaken = 0x4E00;
+    const auto fieldOf = [](char32_t code) -> const GlyphField& {
+        return FieldOf(*Shape(std::u32string(1, code)).at(0).glyph);
+    };
+    const auto beginsAPage = [](const GlyphField& field) {
+        const float margin = GlyphField::kReach * GlyphField::kPixelsPerEm;
+        return field.uv.min * GlyphPage::kSize == Vec2{margin, margin} && field.page->Height() < GlyphPage::kSize / 16;
+    };
+    while (untaken <= kLastKanji && !beginsAPage(fieldOf(untaken))) ++untaken;
+    ASSERT_LE(untaken, kLastKanji) << "every kanji has been drawn in this process";
+    const GlyphPage& page = *fieldOf(untaken).page;
+    std::u32string lettering;
+    for (; lettering.size() < 6 && untaken <= kLastKanji; ++untaken) {
+        if (fieldOf(untaken).page == &page) lettering += untaken;
+    }
+    const int height = page.Height();
+    ASSERT_EQ(lettering.size(), 6);
+    ASSERT_LT(10 * height, GlyphPage::kSize - height) << "the page must be able to grow tenfold";
+
     const auto shoot = [&](std::u32string_view more) {
         list.Begin(kSize, kBlack);
-        Write("Brightmoor", 60, {{0, 300}, {400, 400}});
+        Write(EncodeUtf8(lettering), 60, {{0, 300}, {400, 400}});
         Write(EncodeUtf8(more), 12, {{0, 0}, {400, 300}});
         return screen.Capture(list);
     };
     const Screenshot first = shoot(U"");
     EXPECT_GT(std::ranges::count_if(first.pixels, [](std::uint8_t byte) { return byte > 0; }), 1000);
-    const GlyphPage& page = *FieldOf(*Shape(U"B").at(0).glyph).page;
-    // Kanji, each a glyph of its own, two shelves at a time, until the page is ten times as tall.
-    const int height = page.Height();
+    // More kanji, two shelves at a time, until the page is ten times as tall.
     std::u32string kanji;
-    for (char32_t code = 0x4E00; page.Height() < 10 * height; code += 40) {
-        for (char32_t each = code; each < code + 40; ++each) kanji += each;
+    while (page.Height() < 10 * height) {
+        ASSERT_LE(untaken + 40, kLastKanji) << "every kanji has been drawn in this process";
+        for (const char32_t end = untaken + 40; untaken < end; ++untaken) kanji += untaken;
+        const int before = page.Height();
         const Screenshot shot = shoot(kanji);
-        ASSERT_EQ(FieldOf(*Shape(kanji.substr(0, 1)).at(0).glyph).page, &page);
+        ASSERT_GT(page.Height(), before) << "the kanji went to another page";
         for (int y = 300; y < 400; ++y) {
             for (int x = 0; x < 400; ++x)
                 ASSERT_EQ(shot.At(x, y), first.At(x, y)) << x << "," << y << " " << page.Height();
