@@ -4,11 +4,12 @@
 // An attacker with many addresses can make up callers faster than their windows end, so the table is bounded: past
 // `capacity` callers, those whose windows have ended go first, and then the unspent ones whose windows began first,
 // a quarter of the table at a time. A caller that has spent its count is never let go before its window ends, since
-// forgetting it would give it a new count: that is what an attacker who floods the table wants. Forgetting an
-// unspent caller gives it no more than any new address of the attacker's would get. When every place is held by a
-// spent caller whose window has not ended, a caller that the table does not know is refused, and told nothing new,
-// until the first of those windows ends: the table's memory stays bounded (about 100 bytes a caller) and no count
-// is lost. Filling it so takes `capacity` callers that each spent a whole count, which the rules make dear.
+// forgetting it would give it a new count, which is what an attacker who floods the table is after; forgetting an
+// unspent one gives it no more than any new address of the attacker's gets. When every place is held by a spent
+// caller, a caller that the table does not know is refused until the first of their windows ends. So no count is
+// lost and the memory stays bounded (80 bytes a caller, 120 of IPv6), in one table rather than one for the spent
+// and one for the rest, which would need a bound and a rule for when it is full of its own. Filling the table with
+// spent callers takes `capacity` addresses that each spent a whole count, which the rules make dear.
 #pragma once
 
 #include <cstddef>
