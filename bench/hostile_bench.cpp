@@ -166,4 +166,16 @@ const int registered = [] {
     return 0;
 }();
 
+// Registrations from many addresses, each as fast as it can: the server makes its 600 a minute in the first second
+// and answers the rest as busy, so `answers` less `busy` is the accounts made.
+const int registeredFloods = [] {
+    Register("UnderAttack/RegistrationsFrom400Addresses", [](Scene& scene) {
+        for (int i = 0; i < 400; ++i) {
+            scene.Load("127.2." + std::to_string(i / 200) + "." + std::to_string(i % 200 + 1))
+                .Flood(1, "Initialize/Register", "name=Eve&icon=1");
+        }
+    });
+    return 0;
+}();
+
 }  // namespace

@@ -27,7 +27,9 @@ struct Referrer {
 class Database {
 public:
     // Creates the file, for its owner only, and logs that it did. Throws, saying why in words, when it cannot; when
-    // the file is no database, is damaged or cannot be written; or when a newer server wrote it.
+    // the file is no database, is damaged or cannot be written; when a newer server wrote it; or when another
+    // Database, in this process or another, has it open. That is held by a lock on a file beside it (its name and
+    // "-lock"), which the system lets go when this is destroyed or the process ends however it ends.
     explicit Database(const std::string& path);
     ~Database();
 
@@ -75,7 +77,10 @@ public:
     std::optional<Referrer> ReferrerOf(AccountId id);
 
 private:
+    class Lock;
     class Connection;
+    // Let go only once the connection has closed.
+    std::unique_ptr<Lock> lock_;
     std::unique_ptr<Connection> connection_;
 };
 

@@ -9,7 +9,7 @@ namespace Backend {
 
 GameServer::GameServer(const Options& options, const Clock& clock, RandomSource& random)
     : world_(Economy::Load(options.economy.empty() ? AssetFolder() + "/server/economy.toml" : options.economy),
-             options.database, options.developers, clock, random),
+             options.database, options.developers, options.newAccountsPerMinute, clock, random),
       api_(world_),
       listener_(api_, options.address, options.port, options.listener),
       url_(Format(options.address.find(':') == std::string::npos ? "http://{0}:{1}" : "http://[{0}]:{1}",

@@ -19,6 +19,8 @@ public:
         std::string address = "127.0.0.1";
         int port = 0;  // 0 takes a free one
         Developers developers;
+        // From all addresses together, beside the 30 an hour from one: past it a registration is answered as busy.
+        int newAccountsPerMinute = 600;
         HttpListener::Limits listener;
     };
 

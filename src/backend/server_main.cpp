@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     command.add_option("--port", options.port, "The port; 0 takes a free one")->required()->check(CLI::Range(0, 65535));
     command.add_option("--database", options.database, "The SQLite file, created if need be")->required();
     command.add_option("--bind", options.address, "The address to listen on")->capture_default_str();
+    command.add_option("--new-accounts-per-minute", options.newAccountsPerMinute, "From all addresses together")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     command.add_option("--developer", options.developers.publicIds, "The public id of a player who is a developer");
     CLI11_PARSE(command, argc, argv);
 

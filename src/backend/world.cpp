@@ -158,10 +158,11 @@ int Turn::DrawWeighted(const std::vector<int>& weights) {
     return index;
 }
 
-World::World(Economy economy, const std::string& databasePath, Developers developers, const Clock& clock,
-             RandomSource& random)
+World::World(Economy economy, const std::string& databasePath, Developers developers, int newAccountsPerMinute,
+             const Clock& clock, RandomSource& random)
     : economy(std::move(economy)),
       clock(clock),
+      newAccounts(newAccountsPerMinute, TimeSpan::FromMinutes(1)),
       database_(databasePath),
       developers_(std::move(developers)),
       random_(random) {}

@@ -71,8 +71,9 @@ class World {
 public:
     using Rule = std::function<void(Turn&)>;
 
-    World(Economy economy, const std::string& databasePath, Developers developers, const Clock& clock,
-          RandomSource& random);
+    // The server makes at most `newAccountsPerMinute`, from all addresses together.
+    World(Economy economy, const std::string& databasePath, Developers developers, int newAccountsPerMinute,
+          const Clock& clock, RandomSource& random);
 
     // Each runs the rule in a transaction of its own and saves the account.
     void AsPlayer(const Form& form, const Rule& rule);
@@ -88,6 +89,8 @@ public:
     // By the caller's address.
     Throttle registrations;
     Throttle takeoverTries;
+    // From everybody.
+    RateLimit newAccounts;
 
 private:
     Database database_;

@@ -1,4 +1,5 @@
 
+#include <array>
 #include <numeric>
 #include <thread>
 
@@ -204,6 +205,38 @@ TEST_F(Takeover, AStrangerCannotKeepAnIdLockedForEver) {
     EXPECT_EQ(Load("first-secret"), 0);
     clock.Advance(TimeSpan::FromDays(1));
     EXPECT_EQ(guess(), 1);
+}
+
+// A stranger with an address for every guess polls the id every minute and, whenever it is open, guesses
+// until it locks again; the owner tries the right password every 7 minutes from its own address. The stranger keeps
+// the id locked, but only 5 guesses a lock are looked at, and the owner's address is charged nothing for the answers
+// of "locked", so that it is let in as soon as the stranger stops.
+TEST_F(Takeover, GuessesFromFreshAddressesAreFewAndNeverSpendTheOwnersAddress) {
+    const std::string stranger = NewPlayer("Eve").credential;
+    const DateTime start = clock.UtcNow();
+    int addresses = 0;
+    const auto guess = [&] {
+        TestClient fresh(server.Url(), stranger);
+        fresh.source = Format("127.3.{0}.{1}", addresses / 250, addresses % 250 + 1);
+        ++addresses;
+        return fresh.Call<TakeoverMpo>("Takeover/Load", {{"takeover_id", id}, {"password", "wrong-secret"}})->status;
+    };
+    std::array<int, 3> checked{};
+    std::vector<int> owners;
+    for (TimeSpan since; since < TimeSpan::FromHours(3); since = clock.UtcNow() - start) {
+        while (guess() == 1) ++checked.at(since.ticks / TimeSpan::FromHours(1).ticks);
+        if (since.ticks % TimeSpan::FromMinutes(7).ticks == 0) owners.push_back(Load("first-secret"));
+        clock.Advance(TimeSpan::FromMinutes(1));
+    }
+    for (const int hour : checked) EXPECT_THAT(hour, testing::AllOf(testing::Gt(0), testing::Le(40)));
+    EXPECT_THAT(owners, testing::AllOf(testing::SizeIs(26), testing::Each(2)));
+
+    const DateTime stopped = clock.UtcNow();
+    while (Load("first-secret") == 2 && clock.UtcNow() - stopped < TimeSpan::FromHours(1)) {
+        clock.Advance(TimeSpan::FromMinutes(7));
+    }
+    EXPECT_EQ(loaded->status, 0);
+    EXPECT_LE(clock.UtcNow() - stopped, TimeSpan::FromMinutes(15 + 7));
 }
 
 TEST_F(Takeover, IsAnsweredAsBusyWhenEveryHashingPlaceIsTaken) {

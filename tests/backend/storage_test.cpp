@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 
 #include "backend/server_fixture.h"
@@ -41,8 +42,10 @@ struct Outcome {
     int exitCode = -1;
 };
 
-// Runs brightmoor-server on the database and stops it once it says that it listens.
-Outcome RunServer(const std::string& program, const std::string& database) {
+// Runs brightmoor-server on the database and stops it once it says that it listens, and `meanwhile` has been given
+// its address.
+Outcome RunServer(const std::string& program, const std::string& database,
+                  const std::function<void(const std::string&)>& meanwhile = {}) {
     int output[2], errors[2];
     if (pipe2(output, O_CLOEXEC) != 0 || pipe2(errors, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
     const pid_t child = fork();
@@ -57,6 +60,7 @@ Outcome RunServer(const std::string& program, const std::string& database) {
     close(errors[1]);
     Outcome outcome;
     for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) outcome.firstLine += letter;
+    if (!outcome.firstLine.empty() && meanwhile) meanwhile(outcome.firstLine.substr(outcome.firstLine.find("http")));
     if (!outcome.firstLine.empty()) kill(child, SIGTERM);
     close(output[0]);
     outcome.errors = ReadAll(errors[0]);
@@ -73,7 +77,10 @@ protected:
         if (geteuid() == 0) PlaceProgram();
     }
 
-    Outcome RunServer(const std::string& database) const { return ::RunServer(program, database); }
+    Outcome RunServer(const std::string& database,
+                      const std::function<void(const std::string&)>& meanwhile = {}) const {
+        return ::RunServer(program, database, meanwhile);
+    }
 
     std::string Copy(const std::string& name) {
         const std::string path = folder.path + "/" + name;
@@ -145,6 +152,28 @@ TEST_F(StorageFaults, TheServerRefusesAFileThatIsNoDatabaseDamagedOrUnwritable) 
         EXPECT_EQ(outcome.exitCode, 1);
     }
     EXPECT_EQ(ReadFile(empty), "");
+}
+
+// Two would count every limit by address apart. The first lets its lock go when it stops (and when it is killed:
+// ServerProgram.KeepsEveryAnsweredRequestWhenKilledUnderLoad).
+TEST_F(StorageFaults, ASecondServerOnTheSameFileIsRefusedAndTheFirstServesOn) {
+    Outcome second;
+    const Outcome first = RunServer(world, [&](const std::string& url) {
+        TestClient player(url);
+        player.Register("Ada");
+        second = RunServer(world);
+        ManualClock clock{DateTime::FromParts({2027, 1, 10, 9})};
+        SeededRandom random{7};
+        EXPECT_THAT([&] { Backend::GameServer({.database = world}, clock, random); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("another server has it open")));
+        EXPECT_EQ(player.Home()->assets->name, "Ada");
+    });
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(second.firstLine, "");
+    EXPECT_EQ(second.errors, "error: The server could not start: The database " + world +
+                                 " cannot be used: another server has it open\n");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_THAT(RunServer(world).firstLine, HasSubstr("listening on"));
 }
 
 class Storage : public ServerFixture {

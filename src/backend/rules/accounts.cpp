@@ -77,9 +77,17 @@ InitializeMpo Register(World& world, const Form& form) {
     // Checked before the account is made.
     const Profile profile(form);
     const Device device(form);
-    Require(
-        world.registrations.Take(form.Caller(), world.clock.UtcNow(), kRegistrationsPerAddress, kRegistrationWindow),
-        "Too many new players from this address");
+    // An address that has made its share is refused without taking one of the server's, and a registration that
+    // finds the server's all taken is answered as busy without taking one of the address's. Tools, which come from no
+    // address, are not counted.
+    const DateTime now = world.clock.UtcNow();
+    bool isAddressSpent = false;
+    const bool isCounted = form.Caller().empty() || world.newAccounts.Take(now, [&] {
+        isAddressSpent = !world.registrations.Take(form.Caller(), now, kRegistrationsPerAddress, kRegistrationWindow);
+        return !isAddressSpent;
+    });
+    Require(!isAddressSpent, "Too many new players from this address");
+    if (!isCounted) throw Secrets::Busy();
     InitializeMpo reply;
     world.AsNewPlayer([&](Turn& turn) {
         profile.SetTo(turn.assets);

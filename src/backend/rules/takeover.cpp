@@ -2,7 +2,10 @@
 // place taken before anything is counted (a request turned away as busy has changed nothing). A try is counted before
 // its password is looked at: guesses sent side by side get no more tries than guesses sent in turn. Tries are counted
 // for the takeover id and for the caller. A caller who has used up its tries for the day is answered as locked without
-// touching any id, so that nobody can keep another player's id locked for ever.
+// touching any id. An id that is locked is answered as locked, charging the caller nothing: else a stranger who keeps
+// it locked would use up the tries of the owner's own address too. So however many addresses guess, an id has its
+// password checked five times a lock; a stranger who knows the id can keep it locked by guessing, since no server can
+// tell the owner's new address from an attacker's, but the owner gets in from its own as soon as the guessing stops.
 #include "backend/rules/rules.h"
 #include "backend/secrets.h"
 #include "core/strings.h"
@@ -38,9 +41,12 @@ struct Try {
     bool isLocked = false;
 };
 
+bool IsLocked(const Turn& turn, const Account& account) {
+    return turn.now < account.takeover.lockedUntil;
+}
+
 Try CountTry(Turn& turn, Account& account) {
     Takeover& takeover = account.takeover;
-    if (turn.now < takeover.lockedUntil) return {.isLocked = true};
     if (++takeover.failures >= turn.economy.takeover.attempts) {
         takeover.failures = 0;
         takeover.lockedUntil = turn.now.AddMinutes(turn.economy.takeover.lockMinutes);
@@ -122,7 +128,8 @@ TakeoverMpo ChangePassword(World& world, const Form& form) {
     world.AsPlayer(form, [&](Turn& turn) {
         hasId = !turn.account.takeover.id.empty();
         if (!hasId) return;
-        attempt = IsCallerLocked(world, turn, form) ? Try{.isLocked = true} : CountTry(turn, turn.account);
+        const bool isLocked = IsLocked(turn, turn.account) || IsCallerLocked(world, turn, form);
+        attempt = isLocked ? Try{.isLocked = true} : CountTry(turn, turn.account);
     });
     const Status status = hasId ? Check(place, attempt, oldPassword) : Status::WrongPassword;
     if (status != Status::Done) return Answer(status);
@@ -141,16 +148,13 @@ TakeoverMpo LoadTakeover(World& world, const Form& form) {
     const Secrets::HashingPlace place;
     Try attempt;
     world.AsPlayer(form, [&](Turn& turn) {
-        // Whether or not the id exists: the answer and its cost must not tell.
-        if (IsCallerLocked(world, turn, form)) {
-            attempt.isLocked = true;
-            return;
-        }
         std::optional<Account> wanted = turn.database.FindByTakeoverId(id);
-        if (!wanted) return;
-        Account& account = wanted->id == turn.account.id ? turn.account : *wanted;
-        attempt = CountTry(turn, account);
-        turn.database.Save(account);
+        Account* account = !wanted ? nullptr : wanted->id == turn.account.id ? &turn.account : &*wanted;
+        // Whether or not the id exists, a try that is looked at costs the caller one and a hash.
+        attempt.isLocked = (account && IsLocked(turn, *account)) || IsCallerLocked(world, turn, form);
+        if (attempt.isLocked || !account) return;
+        attempt = CountTry(turn, *account);
+        turn.database.Save(*account);
     });
     const Status status = Check(place, attempt, password);
     if (status != Status::Done) return Answer(status);
