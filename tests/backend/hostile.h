@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+// The i-th of the addresses that an attacker with many of them uses: none is 127.0.0.1 or HostileLoad::kAddress.
+std::string CrowdAddress(int i);
+
 // A connected socket, closed when this is destroyed.
 class RawConnection {
 public:
@@ -60,6 +63,12 @@ public:
     void Flood(int count, const std::string& operation, const std::string& body);
     // Connections that each send `bytes` of header lines, or as many as the server takes before it closes them.
     void EndlessHeaders(int count, std::size_t bytes);
+
+    // Kept-alive connections that each send `request` every `period` and read its answer, opened again when closed.
+    void KeepSending(int count, const std::string& request, std::chrono::milliseconds period);
+    // Connections that send the headers of a body of `size` and all of it but its last `unsent` bytes, and then
+    // wait; opened again when closed. A refusal that comes before the close counts as busy.
+    void StallBodies(int count, std::size_t size, std::size_t unsent);
 
     Counts counts;
 
