@@ -31,6 +31,8 @@ constexpr std::size_t kMostFields = 64;
 // What one connection reads ahead of its parser.
 constexpr std::size_t kLargestBuffer = kLargestHeader + kLargestBody + 4096;
 constexpr int kRequestsPerConnection = 1000;
+constexpr std::size_t kBodyPart = 16 * 1024;
+constexpr int kAcceptsAtOnce = 64;
 constexpr auto kWriteDeadline = 10s;
 // What a peer still sends after a refusal is read and dropped for a moment: closing with it unread would reset the
 // connection, and the peer might lose the answer.
@@ -182,6 +184,14 @@ private:
                 return;
             }
             Admit(std::move(socket));
+            // Each accept waits its turn among every connection's handlers, so the ones that wait already are taken
+            // now: a backlog that overflows drops newcomers' connects, which try again only a second later.
+            acceptor_.non_blocking(true, error);
+            for (int i = 0; i < kAcceptsAtOnce && !error; ++i) {
+                tcp::socket next(asio::make_strand(io_));
+                acceptor_.accept(next, error);
+                if (!error) Admit(std::move(next));
+            }
             Accept();
         });
     }
@@ -244,8 +254,9 @@ public:
     ~Connection() { server_.Forget(*this); }
 
     void Start() {
-        asio::post(stream_.get_executor(),
-                   [self = shared_from_this()] { self->ReadHeader(self->server_.limits_.headerDeadline, Stage::Arriving); });
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            self->ReadHeader(self->server_.limits_.headerDeadline, Stage::Arriving);
+        });
     }
 
     void Close() {
@@ -282,7 +293,12 @@ private:
     }
 
     void Read() {
-        const std::size_t size = beast::read_size(buffer_, 65536);
+        std::size_t size = beast::read_size(buffer_, 65536);
+        // A body is read in larger parts than headers, and no further than its end.
+        if (size > 0 && parser_->is_header_done()) {
+            const std::size_t rest = parser_->content_length_remaining().value_or(0);
+            size = std::min(std::max(size, std::min(rest, kBodyPart)), buffer_.max_size() - buffer_.size());
+        }
         if (size == 0) return Refuse({http::status::payload_too_large, "Too large"});
         stream_.async_read_some(buffer_.prepare(size), [self = shared_from_this()](beast::error_code error, auto size) {
             self->OnRead(error, size);
@@ -309,6 +325,8 @@ private:
         if (error && error != http::error::need_more) return Fail(error);
         if (!wasHeaderDone && parser_->is_header_done()) return OnHeader();
         if (parser_->is_done()) return Carry();
+        // A body that waits for its rest holds only what it has of itself.
+        if (wasHeaderDone && buffer_.size() == 0) buffer_.shrink_to_fit();
         server_.Charge(*this, Held());
         if (isDropped_) return HearDrop();
         Read();
@@ -352,8 +370,7 @@ private:
     }
 
     // The status line and headers of a reply, and its body unless it answers a HEAD.
-    static std::string Serialize(int status, std::string_view body, bool isKeptAlive, unsigned version,
-                                 bool isHead) {
+    static std::string Serialize(int status, std::string_view body, bool isKeptAlive, unsigned version, bool isHead) {
         const bool isOld = version < 11;
         const beast::string_view reason = http::obsolete_reason(static_cast<http::status>(status));
         return Format("HTTP/1.1 {0} {1}\r\nContent-Type: {2}\r\nContent-Length: {3}\r\n{4}{5}\r\n", status,
@@ -471,12 +488,11 @@ void HttpListener::Server::Admit(tcp::socket socket) {
     std::vector<std::shared_ptr<Connection>> dropped;
     {
         const std::scoped_lock lock(mutex_);
-        int& count = perAddress_[address];
-        if (count >= limits_.connectionsPerAddress || (open_ >= mostConnections_ && !MakeRoom(dropped))) {
-            if (count == 0) perAddress_.erase(address);
-            return;
-        }
-        ++count;
+        const auto count = perAddress_.find(address);
+        if (count != perAddress_.end() && count->second >= limits_.connectionsPerAddress) return;
+        // Which may forget this address, if its last connection gives up its place.
+        if (open_ >= mostConnections_ && !MakeRoom(dropped)) return;
+        ++perAddress_[address];
         ++open_;
         connection->isCounted_ = true;
     }
@@ -524,9 +540,10 @@ bool HttpListener::Server::MakeRoom(std::vector<std::shared_ptr<Connection>>& dr
     if (!isFullSaid_) {
         isFullSaid_ = true;
         const long files = FileLimit();
-        Log::Warning("Every one of the {0} places for connections is taken{1}: newcomers take the places of the "
-                     "longest idle",
-                     mostConnections_, files > 0 ? Format(" (the process may open {0} files)", files) : "");
+        Log::Warning(
+            "Every one of the {0} places for connections is taken{1}: newcomers take the places of the "
+            "longest idle",
+            mostConnections_, files > 0 ? Format(" (the process may open {0} files)", files) : "");
     }
     for (Queue* queue : {&waiting_, &arriving_}) {
         if (queue->empty()) continue;

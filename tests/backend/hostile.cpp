@@ -96,7 +96,8 @@ std::string RawConnection::ReadAnswer(std::chrono::milliseconds patience) {
             const std::size_t field = both.find("Content-Length: ");
             if (headEnd != std::string::npos && field != std::string::npos && field < headEnd) {
                 const std::size_t end = headEnd + 4 + std::stoul(both.substr(field + 16));
-                wanted = std::clamp<std::size_t>(end - std::min(end, received.size()), 1, static_cast<std::size_t>(seen));
+                wanted =
+                    std::clamp<std::size_t>(end - std::min(end, received.size()), 1, static_cast<std::size_t>(seen));
             } else if (headEnd != std::string::npos) {
                 wanted = headEnd + 4 - std::min(headEnd + 4, received.size());
             }

@@ -1,10 +1,13 @@
-// The listener against one hostile client. A player on 127.0.0.1 is served while 127.0.0.2 attacks.
+// The listener against hostile clients: a player on 127.0.0.1 is served while others attack from elsewhere.
+#include <sys/resource.h>
+
 #include <array>
 #include <functional>
 #include <thread>
 
 #include "backend/hostile.h"
 #include "backend/server_fixture.h"
+#include "backend/server_process.h"
 #include "core/format.h"
 #include "core/strings.h"
 
@@ -253,6 +256,51 @@ TEST_F(Budget, RefusesTheOldestUnfinishedRequestsPastIt) {
     stalled.StallBodies(32, 64 * 1024, 100);
     for (int wait = 0; wait < 500 && stalled.counts.busy < 16; ++wait) std::this_thread::sleep_for(10ms);
     EXPECT_GE(stalled.counts.busy, 16);
+    EXPECT_EQ(player.Home()->assets->name, "Ada");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsMemoryKept = true;
+#elif defined(__has_feature)
+constexpr bool kIsMemoryKept = __has_feature(address_sanitizer);
+#else
+constexpr bool kIsMemoryKept = false;
+#endif
+
+// The program's own size, while slow bodies from many addresses offer it three times its budget of 64 MB, and after
+// they have gone.
+TEST(ServerProgram, HoldsUnfinishedRequestsWithinItsBudgetAndHandsTheMemoryBack) {
+    if (kIsMemoryKept) GTEST_SKIP() << "The sanitizer keeps what is freed for a while";
+    constexpr int kAddresses = 48, kEach = 63;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    if (files.rlim_max < kAddresses * kEach + 256 || setrlimit(RLIMIT_NOFILE, &files) != 0) {
+        GTEST_SKIP() << "Too few files for the connections";
+    }
+    const TemporaryFolder folder;
+    const ServerProcess process(folder.path + "/game.db");
+    TestClient player(process.Url());
+    player.Register("Ada");
+    const long idle = process.MemoryKb("VmRSS");
+    {
+        std::vector<std::unique_ptr<HostileLoad>> loads;
+        for (int i = 0; i < kAddresses; ++i) {
+            loads.emplace_back(std::make_unique<HostileLoad>(process.Port(), CrowdAddress(i)))
+                ->StallBodies(kEach, 64 * 1024, 100);
+        }
+        const auto opened = [&] {
+            long sum = 0;
+            for (const auto& load : loads) sum += load->counts.connections;
+            return sum;
+        };
+        for (int wait = 0; wait < 2000 && opened() < kAddresses * kEach; ++wait) std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(1s);
+        EXPECT_EQ(player.Home()->assets->name, "Ada");
+    }
+    EXPECT_LT(process.MemoryKb("VmHWM") - idle, 120 << 10);
+    std::this_thread::sleep_for(3s);
+    EXPECT_LT(process.MemoryKb("VmRSS") - idle, 20 << 10);
     EXPECT_EQ(player.Home()->assets->name, "Ada");
 }
 
