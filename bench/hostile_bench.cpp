@@ -40,7 +40,7 @@ struct Scene {
     ServerProcess& process;
     std::string attacker;    // a credential of the attacker's own
     std::string takeoverId;  // the player's
-    std::vector<std::unique_ptr<HostileLoad>> loads;
+    HostileCrowd loads;
     // Connections that the loads open before the player is timed.
     long opening = 0;
 
@@ -91,12 +91,6 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-long Opened(const Scene& scene) {
-    long opened = 0;
-    for (const auto& load : scene.loads) opened += load->counts.connections;
-    return opened;
-}
-
 double Megabytes(long kilobytes) {
     return static_cast<double>(kilobytes) / 1024;
 }
@@ -136,10 +130,7 @@ void UnderAttack(benchmark::State& state, const Attack& attack, const Player& ho
     const long before = process.MemoryKb("VmRSS");
     attack(scene);
     pinning.Pin(0, pinning.player);
-    for (const auto until = std::chrono::steady_clock::now() + kLongestOpening;
-         Opened(scene) < scene.opening && std::chrono::steady_clock::now() < until;) {
-        std::this_thread::sleep_for(100ms);
-    }
+    AwaitOpened(scene.loads, scene.opening, kLongestOpening);
     std::this_thread::sleep_for(kWarmUp);
     std::vector<double> loaded;
     int failed = 0;

@@ -263,3 +263,21 @@ void HostileLoad::StallBodies(int count, std::size_t size, std::size_t unsent) {
         } while (Sleep(100ms));
     });
 }
+
+HostileCrowd StartCrowd(int port, int addresses, const std::function<void(HostileLoad&)>& start) {
+    HostileCrowd crowd;
+    for (int i = 0; i < addresses; ++i)
+        start(*crowd.emplace_back(std::make_unique<HostileLoad>(port, CrowdAddress(i))));
+    return crowd;
+}
+
+long OpenedBy(const HostileCrowd& crowd) {
+    long opened = 0;
+    for (const auto& load : crowd) opened += load->counts.connections;
+    return opened;
+}
+
+void AwaitOpened(const HostileCrowd& crowd, long count, std::chrono::milliseconds patience) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (OpenedBy(crowd) < count && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+}

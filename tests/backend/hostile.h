@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -81,3 +83,12 @@ private:
     std::atomic<bool> isStopping_ = false;
     std::vector<std::jthread> threads_;
 };
+
+// Loads from many addresses, one from each.
+using HostileCrowd = std::vector<std::unique_ptr<HostileLoad>>;
+// From the first `addresses` of CrowdAddress, each started by `start`.
+HostileCrowd StartCrowd(int port, int addresses, const std::function<void(HostileLoad&)>& start);
+// The connections that they have opened in all.
+long OpenedBy(const HostileCrowd& crowd);
+// Until they have opened `count` connections, or `patience` has passed.
+void AwaitOpened(const HostileCrowd& crowd, long count, std::chrono::milliseconds patience);

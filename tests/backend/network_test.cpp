@@ -208,19 +208,11 @@ protected:
     Crowd() : Listener({.connections = 48, .unfinishedBytes = 1 << 20}) {}
 
     // Each from an address of its own, until the connections that they opened are more than the places.
-    std::vector<std::unique_ptr<HostileLoad>> Attack(const std::function<void(HostileLoad&)>& start) {
-        std::vector<std::unique_ptr<HostileLoad>> loads;
-        for (int i = 0; i < kAddresses; ++i) {
-            start(*loads.emplace_back(std::make_unique<HostileLoad>(PortOf(server.Url()), CrowdAddress(i))));
-        }
-        const auto opened = [&] {
-            long sum = 0;
-            for (const auto& load : loads) sum += load->counts.connections;
-            return sum;
-        };
-        for (int wait = 0; wait < 500 && opened() < kAddresses * kEach; ++wait) std::this_thread::sleep_for(10ms);
+    HostileCrowd Attack(const std::function<void(HostileLoad&)>& start) {
+        HostileCrowd crowd = StartCrowd(PortOf(server.Url()), kAddresses, start);
+        AwaitOpened(crowd, kAddresses * kEach, 5s);
         std::this_thread::sleep_for(300ms);
-        return loads;
+        return crowd;
     }
 };
 
@@ -284,17 +276,9 @@ TEST(ServerProgram, HoldsUnfinishedRequestsWithinItsBudgetAndHandsTheMemoryBack)
     player.Register("Ada");
     const long idle = process.MemoryKb("VmRSS");
     {
-        std::vector<std::unique_ptr<HostileLoad>> loads;
-        for (int i = 0; i < kAddresses; ++i) {
-            loads.emplace_back(std::make_unique<HostileLoad>(process.Port(), CrowdAddress(i)))
-                ->StallBodies(kEach, 64 * 1024, 100);
-        }
-        const auto opened = [&] {
-            long sum = 0;
-            for (const auto& load : loads) sum += load->counts.connections;
-            return sum;
-        };
-        for (int wait = 0; wait < 2000 && opened() < kAddresses * kEach; ++wait) std::this_thread::sleep_for(10ms);
+        const HostileCrowd crowd =
+            StartCrowd(process.Port(), kAddresses, [](HostileLoad& load) { load.StallBodies(kEach, 64 * 1024, 100); });
+        AwaitOpened(crowd, kAddresses * kEach, 20s);
         std::this_thread::sleep_for(1s);
         EXPECT_EQ(player.Home()->assets->name, "Ada");
     }
