@@ -147,7 +147,7 @@ public:
 
 private:
     class Connection;
-    // A connection leaves its queue before it is destroyed, under the mutex.
+    // Each connection's one node is in a queue or parked in the connection itself, and moves under the mutex.
     using Queue = std::list<Connection*>;
 
     // Where a connection stands, for making room. One that is answering is in neither queue.
@@ -213,15 +213,18 @@ private:
     // Moves a connection to the back of that stage's queue. False when it has been dropped meanwhile.
     bool Enter(Connection& connection, Stage stage);
     // What a connection's request holds now, while it arrives. Past the budget the oldest requests are refused,
-    // this one too if it is among them.
-    void Charge(Connection& connection, std::size_t bytes);
+    // this one too if it is among them. False when it has been dropped.
+    bool Charge(Connection& connection, std::size_t bytes);
     // A connection is gone.
     void Forget(Connection& connection);
 
     // These hold the mutex. What they drop is kept alive in `dropped` until it is let go.
     bool MakeRoom(std::vector<std::shared_ptr<Connection>>& dropped);
     void Drop(Connection& connection, bool isRefused, bool isAlive = true);
-    void Leave(Connection& connection);
+    // To the back of that queue, or parked when none.
+    void Move(Connection& connection, Queue* queue);
+    void Leave(Connection& connection) { Move(connection, nullptr); }
+    void Uncount(Connection& connection);
 
     Api& api_;
     const Limits limits_;
@@ -309,7 +312,6 @@ private:
         buffer_.commit(size);
         if (isDropped_) return HearDrop();
         if (error) return Fail(error);
-        if (isWaiting_ && !server_.Enter(*this, Stage::Arriving)) return HearDrop();
         Parse();
     }
 
@@ -327,8 +329,7 @@ private:
         if (parser_->is_done()) return Carry();
         // A body that waits for its rest holds only what it has of itself.
         if (wasHeaderDone && buffer_.size() == 0) buffer_.shrink_to_fit();
-        server_.Charge(*this, Held());
-        if (isDropped_) return HearDrop();
+        if (!server_.Charge(*this, Held())) return HearDrop();
         Read();
     }
 
@@ -461,11 +462,11 @@ private:
     std::atomic<bool> isDropped_ = false, isRefused_ = false;
     // On this connection's strand.
     bool isDropHeard_ = false;
-    bool isWaiting_ = false;
 
-    // The server's, under its mutex.
+    // The server's, under its mutex. Parked, the node is in `parked_`.
+    Queue parked_{this};
     Queue* queue_ = nullptr;
-    Queue::iterator place_;
+    Queue::iterator place_ = parked_.begin();
     std::size_t charged_ = 0;
     bool isCounted_ = false;
 };
@@ -502,20 +503,16 @@ void HttpListener::Server::Admit(tcp::socket socket) {
 bool HttpListener::Server::Enter(Connection& connection, Stage stage) {
     const std::scoped_lock lock(mutex_);
     if (connection.isDropped_) return false;
-    connection.isWaiting_ = stage == Stage::Waiting;
-    Leave(connection);
-    if (stage == Stage::Answering) return true;
-    Queue& queue = stage == Stage::Waiting ? waiting_ : arriving_;
-    queue.push_back(&connection);
-    connection.queue_ = &queue;
-    connection.place_ = std::prev(queue.end());
+    Move(connection, stage == Stage::Answering ? nullptr : stage == Stage::Waiting ? &waiting_ : &arriving_);
     return true;
 }
 
-void HttpListener::Server::Charge(Connection& connection, std::size_t bytes) {
+bool HttpListener::Server::Charge(Connection& connection, std::size_t bytes) {
     std::vector<std::shared_ptr<Connection>> dropped;
     const std::scoped_lock lock(mutex_);
-    if (connection.isDropped_ || connection.queue_ != &arriving_) return;
+    if (connection.isDropped_) return false;
+    // A kept-alive connection's next request has begun to arrive.
+    if (connection.queue_ != &arriving_) Move(connection, &arriving_);
     unfinished_ += bytes - connection.charged_;
     connection.charged_ = bytes;
     while (unfinished_ > limits_.unfinishedBytes && !arriving_.empty()) {
@@ -524,16 +521,14 @@ void HttpListener::Server::Charge(Connection& connection, std::size_t bytes) {
         const std::shared_ptr<Connection>& alive = dropped.emplace_back(oldest.weak_from_this().lock());
         alive ? Drop(oldest, true) : Leave(oldest);
     }
+    return !connection.isDropped_;
 }
 
 void HttpListener::Server::Forget(Connection& connection) {
     ++closedSinceTrim_;
     const std::scoped_lock lock(mutex_);
     Leave(connection);
-    if (!connection.isCounted_) return;
-    --open_;
-    const auto count = perAddress_.find(connection.address_);
-    if (--count->second == 0) perAddress_.erase(count);
+    if (connection.isCounted_) Uncount(connection);
 }
 
 bool HttpListener::Server::MakeRoom(std::vector<std::shared_ptr<Connection>>& dropped) {
@@ -560,19 +555,23 @@ void HttpListener::Server::Drop(Connection& connection, bool isRefused, bool isA
     Leave(connection);
     if (isAlive) connection.Drop(isRefused);
     // A refused connection keeps its place while it answers; a closed one gives it up at once.
-    if (isRefused) return;
+    if (!isRefused) Uncount(connection);
+}
+
+void HttpListener::Server::Move(Connection& connection, Queue* queue) {
+    unfinished_ -= connection.charged_;
+    connection.charged_ = 0;
+    Queue& from = connection.queue_ ? *connection.queue_ : connection.parked_;
+    Queue& to = queue ? *queue : connection.parked_;
+    to.splice(to.end(), from, connection.place_);
+    connection.queue_ = queue;
+}
+
+void HttpListener::Server::Uncount(Connection& connection) {
     connection.isCounted_ = false;
     --open_;
     const auto count = perAddress_.find(connection.address_);
     if (--count->second == 0) perAddress_.erase(count);
-}
-
-void HttpListener::Server::Leave(Connection& connection) {
-    unfinished_ -= connection.charged_;
-    connection.charged_ = 0;
-    if (!connection.queue_) return;
-    connection.queue_->erase(connection.place_);
-    connection.queue_ = nullptr;
 }
 
 HttpListener::HttpListener(Api& api, const std::string& address, int port, const Limits& limits)
