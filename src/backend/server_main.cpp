@@ -1,4 +1,3 @@
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
@@ -16,11 +15,6 @@ int main(int argc, char** argv) {
     command.add_option("--bind", options.address, "The address to listen on")->capture_default_str();
     command.add_option("--developer", options.developers.publicIds, "The public id of a player who is a developer");
     CLI11_PARSE(command, argc, argv);
-
-    // A large request body is mapped on its own and given back to the system when it is freed. From the heap, the
-    // bodies of a burst of slow requests would leave the process as large as their peak, spread over the threads'
-    // arenas where none of them can be used again by another.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
 
     // Each connection is a file, and the soft limit is often 1,024.
     rlimit files{};
