@@ -1,6 +1,7 @@
-// Another player's Home/Login on the server program while one client attacks it from another loopback address. Each
-// run starts the program afresh and times the player first on the idle server, then under the load; the counters
-// give both medians, their ratio, the worst time and how much the program grew. BRIGHTMOOR_SERVER names another
+// Another player's Home/Login on the server program while one client attacks it from another loopback address, or
+// from many. Each run starts the program afresh and times the player first on the idle server, then under the load;
+// the counters give both medians, their ratio, the worst time, how much the program grew, and once the load has
+// stopped, how long the next login took and how far the program's size came back. BRIGHTMOOR_SERVER names another
 // build of the program to measure instead.
 //
 // The attacker runs on this machine, not on one of its own. On 12 cores or more the program is pinned to the first 8
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "backend/hostile.h"
@@ -26,14 +28,21 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kIdleSamples = 100;
-constexpr auto kBetweenSamples = 20ms;
 constexpr auto kWarmUp = 3s;
+// For the loads of many connections to open them all.
+constexpr auto kLongestOpening = 60s;
+// After the load has stopped, before the program's size is read again.
+constexpr auto kSettling = 5s;
+// One fewer than an address may open.
+constexpr int kEachAddress = 63;
 
 struct Scene {
     ServerProcess& process;
     std::string attacker;    // a credential of the attacker's own
     std::string takeoverId;  // the player's
-    std::vector<std::unique_ptr<HostileLoad>> loads;
+    HostileCrowd loads;
+    // Connections that the loads open before the player is timed.
+    long opening = 0;
 
     HostileLoad& Load(const std::string& address = HostileLoad::kAddress) {
         return *loads.emplace_back(std::make_unique<HostileLoad>(process.Port(), address));
@@ -41,6 +50,14 @@ struct Scene {
 };
 
 using Attack = std::function<void(Scene&)>;
+
+// How the player is timed.
+struct Player {
+    int samples = 250;
+    std::chrono::milliseconds between = 20ms;
+    // Each login on a connection of its own, as a newcomer would.
+    bool isNewcomer = false;
+};
 
 // The client holds a connection or two for each of the program's.
 void RaiseFileLimit() {
@@ -74,7 +91,11 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-void UnderAttack(benchmark::State& state, const Attack& attack) {
+double Megabytes(long kilobytes) {
+    return static_cast<double>(kilobytes) / 1024;
+}
+
+void UnderAttack(benchmark::State& state, const Attack& attack, const Player& how) {
     RaiseFileLimit();
     const Pinning pinning;
     pinning.Pin(0, pinning.server);
@@ -91,10 +112,12 @@ void UnderAttack(benchmark::State& state, const Attack& attack) {
     scene.attacker = attacker.Register("Eve")->user->generate_id;
 
     const auto time = [&] {
+        std::optional<TestClient> newcomer;
+        if (how.isNewcomer) newcomer.emplace(process.Url(), player.credential).replySeconds = player.replySeconds;
         const auto start = std::chrono::steady_clock::now();
-        const int status = player.Post("Home/Login").status;
+        const int status = (newcomer ? *newcomer : player).Post("Home/Login").status;
         const double taken = Milliseconds(std::chrono::steady_clock::now() - start);
-        std::this_thread::sleep_for(kBetweenSamples);
+        std::this_thread::sleep_for(how.between);
         return std::pair(status, taken);
     };
     std::vector<double> idle;
@@ -107,6 +130,7 @@ void UnderAttack(benchmark::State& state, const Attack& attack) {
     const long before = process.MemoryKb("VmRSS");
     attack(scene);
     pinning.Pin(0, pinning.player);
+    AwaitOpened(scene.loads, scene.opening, kLongestOpening);
     std::this_thread::sleep_for(kWarmUp);
     std::vector<double> loaded;
     int failed = 0;
@@ -124,6 +148,10 @@ void UnderAttack(benchmark::State& state, const Attack& attack) {
         opened += load->counts.connections, closed += load->counts.closed;
         answers += load->counts.answers, busy += load->counts.busy;
     }
+    pinning.Pin(0, pinning.player);
+    const auto [afterStatus, afterTaken] = time();
+    std::this_thread::sleep_for(kSettling);
+    const long settled = process.MemoryKb("VmRSS");
     if (!process.IsRunning()) state.SkipWithError("The server stopped");
 
     state.counters["idle_median_ms"] = Median(idle);
@@ -131,7 +159,11 @@ void UnderAttack(benchmark::State& state, const Attack& attack) {
     state.counters["ratio"] = Median(loaded) / Median(idle);
     state.counters["worst_ms"] = std::ranges::max(loaded);
     state.counters["failed"] = failed;
-    state.counters["grew_MB"] = static_cast<double>(peak - before) / 1024;
+    state.counters["grew_MB"] = Megabytes(peak - before);
+    state.counters["idle_MB"] = Megabytes(before);
+    state.counters["peak_MB"] = Megabytes(peak);
+    state.counters["settled_MB"] = Megabytes(settled - before);
+    state.counters["after_ms"] = afterStatus == 200 ? afterTaken : -1;
     state.counters["opened"] = static_cast<double>(opened);
     state.counters["closed"] = static_cast<double>(closed);
     state.counters["answers"] = static_cast<double>(answers);
@@ -142,9 +174,9 @@ std::string WrongPassword(const Scene& scene) {
     return "generate_id=" + scene.attacker + "&takeover_id=" + scene.takeoverId + "&password=wrong-secret";
 }
 
-void Register(const char* name, Attack attack) {
-    benchmark::RegisterBenchmark(name, [attack](benchmark::State& state) { UnderAttack(state, attack); })
-        ->Iterations(250)
+void Register(const char* name, Attack attack, const Player& how = {}) {
+    benchmark::RegisterBenchmark(name, [attack, how](benchmark::State& state) { UnderAttack(state, attack, how); })
+        ->Iterations(how.samples)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 }
@@ -163,6 +195,24 @@ const int registered = [] {
                 .Flood(1, "Takeover/Load", "generate_id=" + scene.attacker + "&takeover_id=NOSUCHID00&password=wrong");
     });
     Register("UnderAttack/HeaderBytes:8x100MB", [](Scene& scene) { scene.Load().EndlessHeaders(8, 100 << 20); });
+
+    // Many addresses, each within its share of connections, together more than the server's places. The player is a
+    // newcomer who logs in every 0.25 s.
+    const Player newcomer{.samples = 120, .between = 250ms, .isNewcomer = true};
+    const auto crowd = [](int addresses, const std::function<void(HostileLoad&)>& start) {
+        return [=](Scene& scene) {
+            scene.opening = addresses * kEachAddress;
+            for (int i = 0; i < addresses; ++i) start(scene.Load(CrowdAddress(i)));
+        };
+    };
+    // An unknown operation, answered 404 and kept alive.
+    const std::string cheap = "POST /Android/Nothing/AtAll HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+    Register("UnderAttack/KeptAliveEvery4sFrom160Addresses:10080",
+             crowd(160, [=](HostileLoad& load) { load.KeepSending(kEachAddress, cheap, 4s); }), newcomer);
+    Register("UnderAttack/OneByteASecondFrom160Addresses:10080",
+             crowd(160, [](HostileLoad& load) { load.Trickle(kEachAddress); }), newcomer);
+    Register("UnderAttack/StalledBodiesFrom156Addresses:9828",
+             crowd(156, [](HostileLoad& load) { load.StallBodies(kEachAddress, 64 * 1024, 100); }), newcomer);
     return 0;
 }();
 

@@ -1,10 +1,12 @@
 #include "backend/http_listener.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -29,13 +31,20 @@ constexpr std::size_t kMostFields = 64;
 // What one connection reads ahead of its parser.
 constexpr std::size_t kLargestBuffer = kLargestHeader + kLargestBody + 4096;
 constexpr int kRequestsPerConnection = 1000;
+constexpr std::size_t kBodyPart = 16 * 1024;
+constexpr int kAcceptsAtOnce = 64;
 constexpr auto kWriteDeadline = 10s;
 // What a peer still sends after a refusal is read and dropped for a moment: closing with it unread would reset the
 // connection, and the peer might lose the answer.
 constexpr auto kLingerDeadline = 1s;
 constexpr std::size_t kLingerBytes = 256 * 1024;
-// The files that the process keeps besides its connections: the database, its journal, the log.
+// The files that the process keeps besides its connections: the database, its journal, the log, and the connections
+// that have given up their place and are still closing.
 constexpr int kOtherFiles = 64;
+// After this many connections have closed, the memory that they let go is handed back to the system, at most once in
+// this span: the allocator keeps it otherwise, and a burst of slow requests would leave the process that large.
+constexpr int kClosesBeforeTrim = 64;
+constexpr auto kTrimPeriod = 1s;
 
 // A client of IPv6 has a /64 of its own, so that is what counts as one address.
 std::string AddressOf(const tcp::endpoint& peer) {
@@ -48,16 +57,31 @@ std::string AddressOf(const tcp::endpoint& peer) {
     return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
-int MostConnections(int wanted) {
+// What the process may open, or 0 for no limit.
+long FileLimit() {
     rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
-    return std::max(1, std::min(wanted, static_cast<int>(files.rlim_cur) - kOtherFiles));
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 0;
+    return static_cast<long>(files.rlim_cur);
+}
+
+int MostConnections(int wanted) {
+    const long files = FileLimit();
+    if (files == 0) return wanted;
+    return static_cast<int>(std::max(1L, std::min<long>(wanted, files - kOtherFiles)));
+}
+
+void HandBackMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 struct Refused {
     http::status status;
     std::string_view reason;
 };
+
+constexpr Refused kTooManyUnfinished{http::status::service_unavailable, "Too many unfinished requests"};
 
 std::optional<Refused> RefusalOf(const beast::error_code& error) {
     if (error == http::error::header_limit) return Refused{http::status::request_header_fields_too_large, "Too large"};
@@ -113,6 +137,7 @@ public:
         }
         port = acceptor_.local_endpoint().port();
         Accept();
+        Trim();
         for (int i = 0; i < std::max(1, limits.threads); ++i) threads_.emplace_back([this] { Run(); });
     }
 
@@ -122,6 +147,17 @@ public:
 
 private:
     class Connection;
+    // Each connection's one node is in a queue or parked in the connection itself, and moves under the mutex.
+    using Queue = std::list<Connection*>;
+
+    // Where a connection stands, for making room. One that is answering is in neither queue.
+    enum class Stage {
+        // Kept alive with nothing of its next request yet, or lingering after its last answer.
+        Waiting,
+        // Its request has begun to arrive, or it has just connected.
+        Arriving,
+        Answering,
+    };
 
     void Run() {
         while (true) {
@@ -148,19 +184,47 @@ private:
                 return;
             }
             Admit(std::move(socket));
+            // Each accept waits its turn among every connection's handlers, so the ones that wait already are taken
+            // now: a backlog that overflows drops newcomers' connects, which try again only a second later.
+            acceptor_.non_blocking(true, error);
+            for (int i = 0; i < kAcceptsAtOnce && !error; ++i) {
+                tcp::socket next(asio::make_strand(io_));
+                acceptor_.accept(next, error);
+                if (!error) Admit(std::move(next));
+            }
             Accept();
         });
     }
 
-    void Admit(tcp::socket socket);
-
-    // A connection from there is gone.
-    void Forget(const std::string& address) {
-        const std::scoped_lock lock(mutex_);
-        --open_;
-        const auto count = perAddress_.find(address);
-        if (--count->second == 0) perAddress_.erase(count);
+    // Now and then, once enough connections have closed.
+    void Trim() {
+        trim_.expires_after(kTrimPeriod);
+        trim_.async_wait([this](beast::error_code error) {
+            if (error) return;
+            if (closedSinceTrim_.load() >= kClosesBeforeTrim) {
+                closedSinceTrim_ = 0;
+                HandBackMemory();
+            }
+            Trim();
+        });
     }
+
+    void Admit(tcp::socket socket);
+    // Moves a connection to the back of that stage's queue. False when it has been dropped meanwhile.
+    bool Enter(Connection& connection, Stage stage);
+    // What a connection's request holds now, while it arrives. Past the budget the oldest requests are refused,
+    // this one too if it is among them. False when it has been dropped.
+    bool Charge(Connection& connection, std::size_t bytes);
+    // A connection is gone.
+    void Forget(Connection& connection);
+
+    // These hold the mutex. What they drop is kept alive in `dropped` until it is let go.
+    bool MakeRoom(std::vector<std::shared_ptr<Connection>>& dropped);
+    void Drop(Connection& connection, bool isRefused, bool isAlive = true);
+    // To the back of that queue, or parked when none.
+    void Move(Connection& connection, Queue* queue);
+    void Leave(Connection& connection) { Move(connection, nullptr); }
+    void Uncount(Connection& connection);
 
     Api& api_;
     const Limits limits_;
@@ -168,6 +232,11 @@ private:
     std::mutex mutex_;
     std::map<std::string, int, std::less<>> perAddress_;
     int open_ = 0;
+    std::size_t unfinished_ = 0;
+    // Each from the one that entered its stage first.
+    Queue waiting_, arriving_;
+    bool isFullSaid_ = false;
+    std::atomic<int> closedSinceTrim_ = 0;
 
     asio::io_context io_;
     const asio::executor_work_guard<asio::io_context::executor_type> keepRunning_ = asio::make_work_guard(io_);
@@ -175,6 +244,7 @@ private:
     const asio::strand<asio::io_context::executor_type> door_ = asio::make_strand(io_);
     tcp::acceptor acceptor_{door_};
     asio::steady_timer retry_{door_};
+    asio::steady_timer trim_{door_};
     std::vector<std::thread> threads_;
 };
 
@@ -184,9 +254,13 @@ public:
     Connection(Server& server, tcp::socket socket, std::string address)
         : server_(server), stream_(std::move(socket)), address_(std::move(address)) {}
 
-    ~Connection() { server_.Forget(address_); }
+    ~Connection() { server_.Forget(*this); }
 
-    void Start() { ReadHeader(server_.limits_.headerDeadline); }
+    void Start() {
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            self->ReadHeader(self->server_.limits_.headerDeadline, Stage::Arriving);
+        });
+    }
 
     void Close() {
         beast::error_code ignored;
@@ -194,42 +268,90 @@ public:
         stream_.close();
     }
 
-private:
-    void ReadHeader(std::chrono::milliseconds deadline) {
-        parser_.emplace();
-        parser_->header_limit(kLargestHeader);
-        parser_->body_limit(kLargestBody);
-        stream_.expires_after(deadline);
-        http::async_read_header(stream_, buffer_, *parser_,
-                                [self = shared_from_this()](beast::error_code error, auto) { self->OnHeader(error); });
-    }
-
-    void OnHeader(const beast::error_code& error) {
-        if (error) return Fail(error);
-        if (const auto refusal = RefusalOf(parser_->get())) return Refuse(*refusal);
-        stream_.expires_after(server_.limits_.bodyDeadline);
-        if (parser_->get().count(http::field::expect) == 0) return ReadBody();
-        // The game's library waits a second for this before it sends a body of more than 1 KB.
-        static constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
-        asio::async_write(stream_, asio::buffer(kGoOn), [self = shared_from_this()](beast::error_code written, auto) {
-            written ? self->Close() : self->ReadBody();
+    // On any thread: the server has given this connection's place or its bytes to others. It is closed, or refused
+    // when `isRefused`, as soon as its read is cancelled.
+    void Drop(bool isRefused) {
+        isRefused_ = isRefused;
+        isDropped_ = true;
+        asio::post(stream_.get_executor(), [self = shared_from_this()] {
+            beast::error_code ignored;
+            if (!self->isDropHeard_) self->stream_.socket().cancel(ignored);
         });
     }
 
-    void ReadBody() {
-        // A body that came with its headers is taken at once: an operation that completes at once would wake another
-        // thread to finish it.
+private:
+    friend class Server;
+
+    void ReadHeader(std::chrono::milliseconds deadline, Stage stage) {
+        parser_.emplace();
+        parser_->header_limit(kLargestHeader);
+        parser_->body_limit(kLargestBody);
+        headerBytes_ = 0;
+        stream_.expires_after(deadline);
+        // The next request may have come with the last one.
+        if (buffer_.size() > 0) stage = Stage::Arriving;
+        if (!server_.Enter(*this, stage)) return HearDrop();
+        if (buffer_.size() == 0) return Read();
+        asio::post(stream_.get_executor(), [self = shared_from_this()] { self->Parse(); });
+    }
+
+    void Read() {
+        std::size_t size = beast::read_size(buffer_, 65536);
+        // A body is read in larger parts than headers, and no further than its end.
+        if (size > 0 && parser_->is_header_done()) {
+            const std::size_t rest = parser_->content_length_remaining().value_or(0);
+            size = std::min(std::max(size, std::min(rest, kBodyPart)), buffer_.max_size() - buffer_.size());
+        }
+        if (size == 0) return Refuse({http::status::payload_too_large, "Too large"});
+        stream_.async_read_some(buffer_.prepare(size), [self = shared_from_this()](beast::error_code error, auto size) {
+            self->OnRead(error, size);
+        });
+    }
+
+    void OnRead(const beast::error_code& error, std::size_t size) {
+        buffer_.commit(size);
+        if (isDropped_) return HearDrop();
+        if (error) return Fail(error);
+        Parse();
+    }
+
+    // Gives the parser what has come, and goes on with what it then has.
+    void Parse() {
+        if (isDropped_) return HearDrop();
         beast::error_code error;
-        while (!parser_->is_done() && buffer_.size() > 0 && !error)
+        const bool wasHeaderDone = parser_->is_header_done();
+        while (!parser_->is_done() && buffer_.size() > 0 && !error) {
             buffer_.consume(parser_->put(buffer_.data(), error));
+            if (!wasHeaderDone && parser_->is_header_done()) break;
+        }
         if (error && error != http::error::need_more) return Fail(error);
+        if (!wasHeaderDone && parser_->is_header_done()) return OnHeader();
         if (parser_->is_done()) return Carry();
-        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, auto) {
-            error ? self->Fail(error) : self->Carry();
+        // A body that waits for its rest holds only what it has of itself.
+        if (wasHeaderDone && buffer_.size() == 0) buffer_.shrink_to_fit();
+        if (!server_.Charge(*this, Held())) return HearDrop();
+        Read();
+    }
+
+    // What this connection's request holds so far.
+    std::size_t Held() const {
+        return buffer_.capacity() + headerBytes_ + (parser_ ? parser_->get().body().capacity() : 0);
+    }
+
+    void OnHeader() {
+        if (const auto refusal = RefusalOf(parser_->get())) return Refuse(*refusal);
+        for (const auto& field : parser_->get()) headerBytes_ += field.name_string().size() + field.value().size();
+        stream_.expires_after(server_.limits_.bodyDeadline);
+        if (parser_->get().count(http::field::expect) == 0) return Parse();
+        // The game's library waits a second for this before it sends a body of more than 1 KB.
+        static constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(stream_, asio::buffer(kGoOn), [self = shared_from_this()](beast::error_code written, auto) {
+            written ? self->Close() : self->Parse();
         });
     }
 
     void Carry() {
+        if (!server_.Enter(*this, Stage::Answering)) return HearDrop();
         stream_.expires_never();
         ++requests_;
         std::string target(parser_->get().target());
@@ -245,20 +367,21 @@ private:
         } catch (const std::exception&) {
             reply = {500, "The server failed"};
         }
-        Finish(Serialize(reply.status, reply.body, isKeptAlive_, version_), isKeptAlive_);
+        Finish(Serialize(reply.status, reply.body, isKeptAlive_, version_, false), isKeptAlive_);
     }
 
-    // The status line and headers of a reply, and its body.
-    static std::string Serialize(int status, std::string_view body, bool isKeptAlive, unsigned version) {
+    // The status line and headers of a reply, and its body unless it answers a HEAD.
+    static std::string Serialize(int status, std::string_view body, bool isKeptAlive, unsigned version, bool isHead) {
         const bool isOld = version < 11;
         const beast::string_view reason = http::obsolete_reason(static_cast<http::status>(status));
-        return Format("HTTP/1.1 {0} {1}\r\nContent-Type: {2}\r\nContent-Length: {3}\r\n{4}\r\n", status,
+        return Format("HTTP/1.1 {0} {1}\r\nContent-Type: {2}\r\nContent-Length: {3}\r\n{4}{5}\r\n", status,
                       std::string_view(reason.data(), reason.size()),
                       status == 200 ? "application/x-msgpack" : "text/plain", body.size(),
+                      status == 405 ? "Allow: POST\r\n" : "",
                       !isKeptAlive ? "Connection: close\r\n"
                       : isOld      ? "Connection: keep-alive\r\n"
                                    : "") +
-               std::string(body);
+               (isHead ? std::string() : std::string(body));
     }
 
     // Sends a reply, and goes on with the connection.
@@ -277,34 +400,52 @@ private:
                           });
     }
 
-    void Next(bool isKeptAlive) { isKeptAlive ? ReadHeader(server_.limits_.keepAlive) : Linger(); }
+    void Next(bool isKeptAlive) { isKeptAlive ? ReadHeader(server_.limits_.keepAlive, Stage::Waiting) : Linger(); }
 
     void Fail(const beast::error_code& error) {
         const std::optional<Refused> refusal = RefusalOf(error);
         refusal ? Refuse(*refusal) : Close();
     }
 
+    // What was decided elsewhere is carried out here, once.
+    void HearDrop() {
+        if (isDropHeard_) return;
+        isDropHeard_ = true;
+        isRefused_ ? Refuse(kTooManyUnfinished) : Close();
+    }
+
     void Refuse(const Refused& refusal) {
-        if (parser_) version_ = parser_->is_header_done() ? parser_->get().version() : 11;
+        bool isHead = false;
+        if (parser_) {
+            version_ = parser_->is_header_done() ? parser_->get().version() : 11;
+            isHead = parser_->is_header_done() && parser_->get().method() == http::verb::head;
+        }
         parser_.reset();
-        Finish(Serialize(static_cast<int>(refusal.status), refusal.reason, false, version_), false);
+        server_.Enter(*this, Stage::Answering);
+        Finish(Serialize(static_cast<int>(refusal.status), refusal.reason, false, version_, isHead), false);
     }
 
     void Linger() {
         beast::error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         buffer_.clear();
+        buffer_.shrink_to_fit();
+        // Lingering gives way to a newcomer like a connection that waits.
+        if (!server_.Enter(*this, Stage::Waiting) && !isDropHeard_) return Close();
         stream_.expires_after(kLingerDeadline);
         Drain();
     }
 
     void Drain() {
-        stream_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](beast::error_code error, auto size) {
-            self->drained_ += size;
-            if (error || self->drained_ > kLingerBytes) return self->Close();
-            self->Drain();
-        });
+        stream_.async_read_some(buffer_.prepare(kDrainBytes),
+                                [self = shared_from_this()](beast::error_code error, auto size) {
+                                    self->drained_ += size;
+                                    if (error || self->drained_ > kLingerBytes) return self->Close();
+                                    self->Drain();
+                                });
     }
+
+    static constexpr std::size_t kDrainBytes = 1024;
 
     Server& server_;
     beast::tcp_stream stream_;
@@ -316,6 +457,18 @@ private:
     int requests_ = 0;
     bool isKeptAlive_ = false;
     std::size_t drained_ = 0;
+    std::size_t headerBytes_ = 0;
+    // Set by the server, which may drop this connection from any thread.
+    std::atomic<bool> isDropped_ = false, isRefused_ = false;
+    // On this connection's strand.
+    bool isDropHeard_ = false;
+
+    // The server's, under its mutex. Parked, the node is in `parked_`.
+    Queue parked_{this};
+    Queue* queue_ = nullptr;
+    Queue::iterator place_ = parked_.begin();
+    std::size_t charged_ = 0;
+    bool isCounted_ = false;
 };
 
 HttpListener::Server::~Server() {
@@ -328,27 +481,97 @@ void HttpListener::Server::Admit(tcp::socket socket) {
     beast::error_code error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error) return;
+    socket.set_option(tcp::no_delay(true), error);
     std::string address = AddressOf(peer);
+    // Turned away by closing, which costs the least.
+    const auto connection = std::make_shared<Connection>(*this, std::move(socket), address);
+    // Destroyed after the lock is let go, since a connection that is destroyed takes it.
+    std::vector<std::shared_ptr<Connection>> dropped;
     {
         const std::scoped_lock lock(mutex_);
-        int& count = perAddress_[address];
-        // Turned away by closing, which costs the least.
-        if (open_ >= mostConnections_ || count >= limits_.connectionsPerAddress) {
-            if (count == 0) perAddress_.erase(address);
-            return;
-        }
-        ++count;
+        const auto count = perAddress_.find(address);
+        if (count != perAddress_.end() && count->second >= limits_.connectionsPerAddress) return;
+        // Which may forget this address, if its last connection gives up its place.
+        if (open_ >= mostConnections_ && !MakeRoom(dropped)) return;
+        ++perAddress_[address];
         ++open_;
-    }
-    socket.set_option(tcp::no_delay(true), error);
-    std::shared_ptr<Connection> connection;
-    try {
-        connection = std::make_shared<Connection>(*this, std::move(socket), address);
-    } catch (const std::exception&) {
-        Forget(address);
-        throw;
+        connection->isCounted_ = true;
     }
     connection->Start();
+}
+
+bool HttpListener::Server::Enter(Connection& connection, Stage stage) {
+    const std::scoped_lock lock(mutex_);
+    if (connection.isDropped_) return false;
+    Move(connection, stage == Stage::Answering ? nullptr : stage == Stage::Waiting ? &waiting_ : &arriving_);
+    return true;
+}
+
+bool HttpListener::Server::Charge(Connection& connection, std::size_t bytes) {
+    std::vector<std::shared_ptr<Connection>> dropped;
+    const std::scoped_lock lock(mutex_);
+    if (connection.isDropped_) return false;
+    // A kept-alive connection's next request has begun to arrive.
+    if (connection.queue_ != &arriving_) Move(connection, &arriving_);
+    unfinished_ += bytes - connection.charged_;
+    connection.charged_ = bytes;
+    while (unfinished_ > limits_.unfinishedBytes && !arriving_.empty()) {
+        Connection& oldest = *arriving_.front();
+        // One whose last handler has gone is being destroyed, and lets its bytes go.
+        const std::shared_ptr<Connection>& alive = dropped.emplace_back(oldest.weak_from_this().lock());
+        alive ? Drop(oldest, true) : Leave(oldest);
+    }
+    return !connection.isDropped_;
+}
+
+void HttpListener::Server::Forget(Connection& connection) {
+    ++closedSinceTrim_;
+    const std::scoped_lock lock(mutex_);
+    Leave(connection);
+    if (connection.isCounted_) Uncount(connection);
+}
+
+bool HttpListener::Server::MakeRoom(std::vector<std::shared_ptr<Connection>>& dropped) {
+    if (!isFullSaid_) {
+        isFullSaid_ = true;
+        const long files = FileLimit();
+        Log::Warning(
+            "Every one of the {0} places for connections is taken{1}: newcomers take the places of the "
+            "longest idle",
+            mostConnections_, files > 0 ? Format(" (the process may open {0} files)", files) : "");
+    }
+    for (Queue* queue : {&waiting_, &arriving_}) {
+        if (queue->empty()) continue;
+        // One whose last handler has gone is being destroyed, and its place is as good as free.
+        Connection& oldest = *queue->front();
+        const std::shared_ptr<Connection>& alive = dropped.emplace_back(oldest.weak_from_this().lock());
+        Drop(oldest, false, alive != nullptr);
+        return true;
+    }
+    return false;
+}
+
+void HttpListener::Server::Drop(Connection& connection, bool isRefused, bool isAlive) {
+    Leave(connection);
+    if (isAlive) connection.Drop(isRefused);
+    // A refused connection keeps its place while it answers; a closed one gives it up at once.
+    if (!isRefused) Uncount(connection);
+}
+
+void HttpListener::Server::Move(Connection& connection, Queue* queue) {
+    unfinished_ -= connection.charged_;
+    connection.charged_ = 0;
+    Queue& from = connection.queue_ ? *connection.queue_ : connection.parked_;
+    Queue& to = queue ? *queue : connection.parked_;
+    to.splice(to.end(), from, connection.place_);
+    connection.queue_ = queue;
+}
+
+void HttpListener::Server::Uncount(Connection& connection) {
+    connection.isCounted_ = false;
+    --open_;
+    const auto count = perAddress_.find(connection.address_);
+    if (--count->second == 0) perAddress_.erase(count);
 }
 
 HttpListener::HttpListener(Api& api, const std::string& address, int port, const Limits& limits)

@@ -6,9 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "backend/test_client.h"
+#include "core/format.h"
 
 namespace {
 
@@ -84,8 +87,22 @@ std::string RawConnection::ReadAnswer(std::chrono::milliseconds patience) {
     pollfd ready{socket_, POLLIN, 0};
     while (socket_ >= 0 && !isComplete() && poll(&ready, 1, static_cast<int>(patience.count())) == 1) {
         std::array<char, 4096> part{};
-        // A byte at a time, so that what follows this answer stays unread.
-        const ssize_t size = recv(socket_, part.data(), 1, 0);
+        // Looked at before it is taken, so that what follows this answer stays unread.
+        const ssize_t seen = recv(socket_, part.data(), part.size(), MSG_PEEK);
+        std::size_t wanted = 1;
+        if (seen > 0) {
+            const std::string both = received + std::string(part.data(), static_cast<std::size_t>(seen));
+            const std::size_t headEnd = both.find("\r\n\r\n");
+            const std::size_t field = both.find("Content-Length: ");
+            if (headEnd != std::string::npos && field != std::string::npos && field < headEnd) {
+                const std::size_t end = headEnd + 4 + std::stoul(both.substr(field + 16));
+                wanted =
+                    std::clamp<std::size_t>(end - std::min(end, received.size()), 1, static_cast<std::size_t>(seen));
+            } else if (headEnd != std::string::npos) {
+                wanted = headEnd + 4 - std::min(headEnd + 4, received.size());
+            }
+        }
+        const ssize_t size = recv(socket_, part.data(), std::max<std::size_t>(wanted, 1), 0);
         if (size <= 0) close(std::exchange(socket_, -1));
         if (size > 0) received.append(part.data(), static_cast<std::size_t>(size));
     }
@@ -198,4 +215,69 @@ void HostileLoad::EndlessHeaders(int count, std::size_t bytes) {
             }
         });
     }
+}
+
+std::string CrowdAddress(int i) {
+    return "127.1." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
+}
+
+void HostileLoad::KeepSending(int count, const std::string& request, std::chrono::milliseconds period) {
+    threads_.emplace_back([=, this] {
+        std::vector<std::optional<RawConnection>> connections(count);
+        do {
+            for (std::optional<RawConnection>& connection : connections) {
+                if (isStopping_) return;
+                if (!connection || connection->IsClosedByServer()) {
+                    if (connection) ++counts.closed;
+                    connection.emplace(port_, address_);
+                    ++counts.connections;
+                }
+                const std::string answer = connection->Send(request) ? connection->ReadAnswer(5s) : "";
+                answer.starts_with("HTTP/1.1") ? ++counts.answers : ++counts.closed;
+            }
+        } while (Sleep(period));
+    });
+}
+
+void HostileLoad::StallBodies(int count, std::size_t size, std::size_t unsent) {
+    const std::string headers = Format(
+        "POST /Android/Home/Login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+        "application/x-www-form-urlencoded\r\nContent-Length: {0}\r\n\r\n",
+        size);
+    const std::string sent = headers + std::string(size - unsent, 'a');
+    threads_.emplace_back([=, this] {
+        std::vector<std::optional<RawConnection>> connections(count);
+        do {
+            for (std::optional<RawConnection>& connection : connections) {
+                if (isStopping_) return;
+                if (connection) {
+                    // Nothing waits at once unless the server has answered or closed.
+                    if (connection->ReadToEnd(0ms).starts_with("HTTP/1.1 503")) ++counts.busy;
+                    if (connection->IsOpen()) continue;
+                    ++counts.closed;
+                }
+                connection.emplace(port_, address_);
+                ++counts.connections;
+                if (connection->Send(sent)) counts.bytes += static_cast<long>(sent.size());
+            }
+        } while (Sleep(100ms));
+    });
+}
+
+HostileCrowd StartCrowd(int port, int addresses, const std::function<void(HostileLoad&)>& start) {
+    HostileCrowd crowd;
+    for (int i = 0; i < addresses; ++i)
+        start(*crowd.emplace_back(std::make_unique<HostileLoad>(port, CrowdAddress(i))));
+    return crowd;
+}
+
+long OpenedBy(const HostileCrowd& crowd) {
+    long opened = 0;
+    for (const auto& load : crowd) opened += load->counts.connections;
+    return opened;
+}
+
+void AwaitOpened(const HostileCrowd& crowd, long count, std::chrono::milliseconds patience) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (OpenedBy(crowd) < count && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
 }

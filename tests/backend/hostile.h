@@ -5,10 +5,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+// The i-th of the addresses that an attacker with many of them uses: none is 127.0.0.1 or HostileLoad::kAddress.
+std::string CrowdAddress(int i);
 
 // A connected socket, closed when this is destroyed.
 class RawConnection {
@@ -61,6 +66,12 @@ public:
     // Connections that each send `bytes` of header lines, or as many as the server takes before it closes them.
     void EndlessHeaders(int count, std::size_t bytes);
 
+    // Kept-alive connections that each send `request` every `period` and read its answer, opened again when closed.
+    void KeepSending(int count, const std::string& request, std::chrono::milliseconds period);
+    // Connections that send the headers of a body of `size` and all of it but its last `unsent` bytes, and then
+    // wait; opened again when closed. A refusal that comes before the close counts as busy.
+    void StallBodies(int count, std::size_t size, std::size_t unsent);
+
     Counts counts;
 
 private:
@@ -72,3 +83,12 @@ private:
     std::atomic<bool> isStopping_ = false;
     std::vector<std::jthread> threads_;
 };
+
+// Loads from many addresses, one from each.
+using HostileCrowd = std::vector<std::unique_ptr<HostileLoad>>;
+// From the first `addresses` of CrowdAddress, each started by `start`.
+HostileCrowd StartCrowd(int port, int addresses, const std::function<void(HostileLoad&)>& start);
+// The connections that they have opened in all.
+long OpenedBy(const HostileCrowd& crowd);
+// Until they have opened `count` connections, or `patience` has passed.
+void AwaitOpened(const HostileCrowd& crowd, long count, std::chrono::milliseconds patience);

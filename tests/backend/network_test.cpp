@@ -1,9 +1,13 @@
-// The listener against one hostile client. A player on 127.0.0.1 is served while 127.0.0.2 attacks.
+// The listener against hostile clients: a player on 127.0.0.1 is served while others attack from elsewhere.
+#include <sys/resource.h>
+
 #include <array>
+#include <functional>
 #include <thread>
 
 #include "backend/hostile.h"
 #include "backend/server_fixture.h"
+#include "backend/server_process.h"
 #include "core/format.h"
 #include "core/strings.h"
 
@@ -120,6 +124,18 @@ TEST_F(Framing, ABodyIsReadAfterTheServerAgreesToIt) {
     EXPECT_EQ(player.Home()->assets->name, "Patient");
 }
 
+TEST_F(Framing, AHeadIsAnsweredWithoutABodyAndEveryOtherMethodIsToldWhatIsAllowed) {
+    for (const std::string method : {"GET", "HEAD", "PUT", "OPTIONS"}) {
+        SCOPED_TRACE(method);
+        RawConnection connection(PortOf(server.Url()));
+        connection.Send(method + " /Android/Home/Login HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        const std::string answer = connection.ReadToEnd(5s);
+        EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 405"));
+        EXPECT_THAT(answer, testing::HasSubstr("\r\nAllow: POST\r\n"));
+        EXPECT_EQ(answer.ends_with("\r\n\r\n"), method == "HEAD");
+    }
+}
+
 class Listener : public testing::Test {
 protected:
     explicit Listener(const Backend::HttpListener::Limits& limits)
@@ -181,6 +197,95 @@ TEST_F(Attack, AnotherPlayerIsServedWhileOneClientAttacks) {
     EXPECT_GT(keptAlive.counts.answers, 100);
     EXPECT_GT(hashing.counts.answers, 16);
     EXPECT_GE(headers.counts.closed, 4);
+}
+
+// Attackers from several addresses, each within its share, hold more connections than there are places.
+class Crowd : public Listener {
+protected:
+    static constexpr int kAddresses = 4;
+    static constexpr int kEach = 16;
+
+    Crowd() : Listener({.connections = 48, .unfinishedBytes = 1 << 20}) {}
+
+    // Each from an address of its own, until the connections that they opened are more than the places.
+    HostileCrowd Attack(const std::function<void(HostileLoad&)>& start) {
+        HostileCrowd crowd = StartCrowd(PortOf(server.Url()), kAddresses, start);
+        AwaitOpened(crowd, kAddresses * kEach, 5s);
+        std::this_thread::sleep_for(300ms);
+        return crowd;
+    }
+};
+
+// Another player who comes in on a connection of its own finds a place: a newcomer takes the place of the longest
+// idle connection, or of the oldest request still arriving.
+TEST_F(Crowd, AnotherPlayerIsLetInWhenEveryPlaceIsTaken) {
+    const std::string cheap = Request("Nothing/AtAll", LengthOf(""), "");
+    const std::vector<std::pair<std::string, std::function<void(HostileLoad&)>>> attacks = {
+        {"kept alive", [&](HostileLoad& load) { load.KeepSending(kEach, cheap, 1s); }},
+        {"trickling headers", [](HostileLoad& load) { load.Trickle(kEach); }},
+        {"stalled bodies", [](HostileLoad& load) { load.StallBodies(kEach, 64 * 1024, 100); }},
+    };
+    for (const auto& [name, start] : attacks) {
+        SCOPED_TRACE(name);
+        const auto loads = Attack(start);
+        int served = 0;
+        for (int i = 0; i < 20; ++i) {
+            served += TestClient(server.Url(), player.credential).Post("Home/Login").status == 200;
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_GE(served, 18);
+    }
+}
+
+class Budget : public Listener {
+protected:
+    Budget() : Listener({.connectionsPerAddress = 1000, .unfinishedBytes = 1 << 20}) {}
+};
+
+TEST_F(Budget, RefusesTheOldestUnfinishedRequestsPastIt) {
+    HostileLoad stalled(PortOf(server.Url()));
+    // Twice as many bytes as the budget.
+    stalled.StallBodies(32, 64 * 1024, 100);
+    for (int wait = 0; wait < 500 && stalled.counts.busy < 16; ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_GE(stalled.counts.busy, 16);
+    EXPECT_EQ(player.Home()->assets->name, "Ada");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsMemoryKept = true;
+#elif defined(__has_feature)
+constexpr bool kIsMemoryKept = __has_feature(address_sanitizer);
+#else
+constexpr bool kIsMemoryKept = false;
+#endif
+
+// The program's own size, while slow bodies from many addresses offer it three times its budget of 64 MB, and after
+// they have gone.
+TEST(ServerProgram, HoldsUnfinishedRequestsWithinItsBudgetAndHandsTheMemoryBack) {
+    if (kIsMemoryKept) GTEST_SKIP() << "The sanitizer keeps what is freed for a while";
+    constexpr int kAddresses = 48, kEach = 63;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    if (files.rlim_max < kAddresses * kEach + 256 || setrlimit(RLIMIT_NOFILE, &files) != 0) {
+        GTEST_SKIP() << "Too few files for the connections";
+    }
+    const TemporaryFolder folder;
+    const ServerProcess process(folder.path + "/game.db");
+    TestClient player(process.Url());
+    player.Register("Ada");
+    const long idle = process.MemoryKb("VmRSS");
+    {
+        const HostileCrowd crowd =
+            StartCrowd(process.Port(), kAddresses, [](HostileLoad& load) { load.StallBodies(kEach, 64 * 1024, 100); });
+        AwaitOpened(crowd, kAddresses * kEach, 20s);
+        std::this_thread::sleep_for(1s);
+        EXPECT_EQ(player.Home()->assets->name, "Ada");
+    }
+    EXPECT_LT(process.MemoryKb("VmHWM") - idle, 120 << 10);
+    std::this_thread::sleep_for(3s);
+    EXPECT_LT(process.MemoryKb("VmRSS") - idle, 20 << 10);
+    EXPECT_EQ(player.Home()->assets->name, "Ada");
 }
 
 }  // namespace
