@@ -112,19 +112,30 @@ TEST_F(Account, DeletionArmsSlowlyAndLeavesAFirstStart) {
     EXPECT_EQ(Data::PlayTime(), 0);
 }
 
-TEST_F(Journey, ADeletionWhoseReplyWasLostStillEndsInAFirstStart) {
+// The player confirms a deletion whose reply is lost, and the next start finds the account gone.
+class LostDeletion : public Journey {
+protected:
+    explicit LostDeletion(PlayerOptions options = {}) : Journey(std::move(options)) {}
+
+    // From the open confirmation to the terms window of the first start that follows.
+    void DeleteAndStartAgain() {
+        LoseNextReply("Home/RequestDeleteAccount");
+        player.WaitAndTap("delete_account.delete");
+        player.WaitAndTap("Error/ok");
+        UntilScene("Title");
+        player.Tap("Title/Start");
+        player.WaitAndTap("Error/ok");
+        player.WaitAndTap("Title/Start");
+        player.Until("terms.agree");
+    }
+};
+
+TEST_F(LostDeletion, StillEndsInAFirstStart) {
     StartAtHome();
     PlayTimeMeasurer::time = 5000;
     FirebaseEventManager::UpdateFirebaseStateProperty(PropertyName::tutorial, 18);
-    LoseNextReply("Home/RequestDeleteAccount");
     Scenes::Find<DeleteAccountController>()->OpenConfirmDialog();
-    player.WaitAndTap("delete_account.delete");
-    player.WaitAndTap("Error/ok");
-    UntilScene("Title");
-    player.Tap("Title/Start");
-    player.WaitAndTap("Error/ok");
-    player.WaitAndTap("Title/Start");
-    player.Until("terms.agree");
+    DeleteAndStartAgain();
     player.Wait(11);
     EXPECT_THAT(Data::PlayTime(), testing::AllOf(testing::Gt(0), testing::Lt(60)));
     EXPECT_THAT(Data::AnalyticsData(), testing::StartsWith("1_0_"));
@@ -140,9 +151,9 @@ TEST_F(Journey, ADeletionWhoseReplyWasLostStillEndsInAFirstStart) {
     EXPECT_FALSE(analytics.properties.contains("second_boot_time_m"));
 }
 
-class OnAJapaneseDevice : public Journey {
+class OnAJapaneseDevice : public LostDeletion {
 protected:
-    OnAJapaneseDevice() : Journey({.language = SystemLanguage::Japanese}) {}
+    OnAJapaneseDevice() : LostDeletion({.language = SystemLanguage::Japanese}) {}
 };
 
 // What the player chose on this device holds on after the wipe, on screen, in the sound and in the settings alike.
@@ -152,14 +163,7 @@ TEST_F(OnAJapaneseDevice, TheWipeAfterALostDeletionKeepsTheLanguageAndSoundInUse
     player.WaitAndTap("settings.english");
     player.WaitAndTap("Music");
     player.WaitAndTap("settings.delete");
-    LoseNextReply("Home/RequestDeleteAccount");
-    player.WaitAndTap("delete_account.delete");
-    player.WaitAndTap("Error/ok");
-    UntilScene("Title");
-    player.Tap("Title/Start");
-    player.WaitAndTap("Error/ok");
-    player.WaitAndTap("Title/Start");
-    player.Until("terms.agree");
+    DeleteAndStartAgain();
     EXPECT_TRUE(player.SeesText("Agree and Start"));
     EXPECT_EQ(Data::Language(), SystemLanguage::English);
     EXPECT_TRUE(SoundManager::Mute::Bgm());
