@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "app/player.h"
@@ -16,6 +17,7 @@
 #include "engine/application.h"
 #include "foundation/data.h"
 #include "foundation/scene_transition.h"
+#include "server/records/header_records.h"
 
 class Journey : public testing::Test {
 protected:
@@ -32,6 +34,17 @@ protected:
             turn.assets.login_bonus_datetime = turn.now;
             if (arrange) arrange(turn);
         });
+    }
+
+    // Every reply from now on asks this version to update, with this prompt in each language.
+    void OfferAnUpdate(const std::string& textEn, const std::string& textJp = {}, bool force = false) {
+        RecordList<VersionMpo> versions;
+        VersionMpo& version = versions.Add();
+        version.max_ver = "99.0";
+        version.force = force;
+        version.text_jp = textJp;
+        version.text_en = textEn;
+        server.SetVersions(versions);
     }
 
     // From the title, until that scene is on and uncovered.

@@ -100,12 +100,7 @@ TEST_P(Tour, Title) {
     SeeWhen("Error/ok", "error");
     player.network.latency = 0;
 
-    RecordList<VersionMpo> versions;
-    VersionMpo& version = versions.Add();
-    version.max_ver = "99.0";
-    version.text_jp = "新しいバージョンがあります。";
-    version.text_en = "A new version is available.";
-    server.SetVersions(versions);
+    OfferAnUpdate("A new version is available.", "新しいバージョンがあります。");
     player.Restart();
     Tap({"Title/Start"});
     SeeWhen("update.go", "update");

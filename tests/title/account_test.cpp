@@ -172,12 +172,7 @@ TEST_F(OnAJapaneseDevice, TheWipeAfterALostDeletionKeepsTheLanguageAndSoundInUse
     SoundManager::Mute::SetBgm(false);
     EXPECT_NE(player.audio.Music(), "");
 
-    RecordList<VersionMpo> versions;
-    VersionMpo& version = versions.Add();
-    version.max_ver = "99.0";
-    version.text_jp = "新しくなりました";
-    version.text_en = "Something new!";
-    server.SetVersions(versions);
+    OfferAnUpdate("Something new!", "新しくなりました");
     player.Tap("terms.agree");
     player.UntilText("Something new!");
 }

@@ -19,14 +19,7 @@ protected:
         player.WaitAndTap("terms.agree");
     }
 
-    void AskToUpdate(bool force) {
-        RecordList<VersionMpo> versions;
-        VersionMpo& version = versions.Add();
-        version.max_ver = "99.0";
-        version.force = force;
-        version.text_en = "Something new!";
-        server.SetVersions(versions);
-    }
+    void AskToUpdate(bool force) { OfferAnUpdate("Something new!", {}, force); }
 };
 
 TEST_F(Title, RegistersANewPlayerWhoAgreesAndLogsInAtTheNextStart) {
