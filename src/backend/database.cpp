@@ -3,7 +3,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -304,42 +303,28 @@ private:
     std::shared_ptr<Batch> batch_ = std::make_shared<Batch>();
 };
 
-// Two servers on one file would each count every limit by address apart, so the second is refused. The lock is the
-// system's lock of a whole file (flock), on a file of its own: it belongs to this open file rather than to the
-// process, so another Database of the same process is refused too, and it is not let go when the process opens and
-// closes the database (SQLite's own locks, and any other file's, would be). It is never removed: a new file in its
-// place would let a second server in beside the first, which still holds the old one.
-class Database::Lock {
-public:
-    explicit Lock(const std::string& databasePath) {
-        // Beside the file that a link names, as SQLite puts its journal.
-        std::error_code error;
-        const std::filesystem::path real = std::filesystem::weakly_canonical(databasePath, error);
-        const std::string path = (error ? std::filesystem::path(databasePath) : real).string() + "-lock";
-        file_ = open(path.c_str(), O_CREAT | O_RDONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (file_ < 0) throw std::runtime_error(std::string("it cannot be made: ") + std::strerror(errno));
-        int result = 0;
-        do {
-            result = flock(file_, LOCK_EX | LOCK_NB);
-        } while (result != 0 && errno == EINTR);
-        if (result == 0) return;
-        const int failure = errno;
-        close(file_);
-        if (failure == EWOULDBLOCK) throw std::runtime_error("another server has it open");
-        throw std::runtime_error(std::string("it cannot be locked: ") + std::strerror(failure));
-    }
-    ~Lock() { close(file_); }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
+namespace {
 
-private:
-    int file_ = -1;
-};
+// Two servers on one file would each count every limit by address apart, so the second is refused. The hold is on a
+// file of its own, since SQLite's locks, and any on the database itself, would be let go when the process opens and
+// closes the database. It is never removed: a new file in its place would let a second server in beside the first,
+// which still holds the old one.
+FileHold HoldBeside(const std::string& databasePath) {
+    // Beside the file that a link names, as SQLite puts its journal.
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(databasePath, error);
+    std::optional<FileHold> held =
+        FileHold::Take((error ? std::filesystem::path(databasePath) : real).string() + "-lock");
+    if (!held) throw std::runtime_error("another server has it open");
+    return std::move(*held);
+}
+
+}  // namespace
 
 Database::Database(const std::string& path) {
     bool isNew = false;
     try {
-        lock_ = std::make_unique<Lock>(path);
+        lock_.emplace(HoldBeside(path));
         isNew = CreatePrivately(path);
         connection_ = std::make_unique<Connection>(path, isNew);
     } catch (const std::exception& failure) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backend/account.h"
+#include "core/files.h"
 
 namespace Backend {
 
@@ -77,10 +78,9 @@ public:
     std::optional<Referrer> ReferrerOf(AccountId id);
 
 private:
-    class Lock;
     class Connection;
     // Let go only once the connection has closed.
-    std::unique_ptr<Lock> lock_;
+    std::optional<FileHold> lock_;
     std::unique_ptr<Connection> connection_;
 };
 

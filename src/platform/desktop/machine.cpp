@@ -2,16 +2,12 @@
 
 #include <SDL_messagebox.h>
 #include <SDL_misc.h>
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/file.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -60,22 +56,13 @@ DataFolderInUse::DataFolderInUse(const std::string& folder)
 
 DataFolderLock::DataFolderLock(std::string folder) : folder_(std::move(folder)) {
     CreateDataFolder(folder_);
-    // Closed on exec, so that no program that the game starts holds it on after the game.
     const std::string path = folder_ + "/lock";
-    file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (file_ < 0) throw std::runtime_error(Format("Cannot open {0}: {1}", path, std::strerror(errno)));
-    if (flock(file_, LOCK_EX | LOCK_NB) == 0) return;
-    const int error = errno;
-    close(file_);
-    if (error == EWOULDBLOCK) throw DataFolderInUse(folder_);
-    throw std::runtime_error(Format("Cannot lock {0}: {1}", path, std::strerror(error)));
-}
-
-DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
-    : folder_(std::move(other.folder_)), file_(std::exchange(other.file_, -1)) {}
-
-DataFolderLock::~DataFolderLock() {
-    if (file_ >= 0) close(file_);
+    try {
+        held_ = FileHold::Take(path);
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(Format("Cannot hold {0}: {1}", path, failure));
+    }
+    if (!held_) throw DataFolderInUse(folder_);
 }
 
 DeviceFacts ReadDeviceFacts(const std::string& dataFolder) {

@@ -1,9 +1,11 @@
 // What the desktop tells about itself, and what it does for the game outside the window.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "core/files.h"
 #include "engine/device/platform.h"
 
 // $XDG_DATA_HOME/brightmoor.
@@ -23,15 +25,12 @@ class DataFolderLock {
 public:
     // Makes the folder (CreateDataFolder) unless it is there. Throws DataFolderInUse while another holds it.
     explicit DataFolderLock(std::string folder);
-    DataFolderLock(DataFolderLock&& other) noexcept;
-    DataFolderLock& operator=(DataFolderLock&&) = delete;
-    ~DataFolderLock();
 
     const std::string& Folder() const { return folder_; }
 
 private:
     std::string folder_;
-    int file_ = -1;
+    std::optional<FileHold> held_;
 };
 
 DeviceFacts ReadDeviceFacts(const std::string& dataFolder);
